@@ -1,0 +1,194 @@
+// Reads the resources back from the built program the way Windows does, with the loader's own
+// functions: the manifest, the version record, and the icon at each of its sizes.
+// Usage: resources_test <program.exe> [GoogleTest options]
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::wstring programPath;
+
+// The program's resources, loaded as data: nothing of it runs.
+class ResourcesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        module = LoadLibraryExW(programPath.c_str(), nullptr,
+                                LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        ASSERT_NE(module, nullptr) << "cannot load the program's resources";
+    }
+    void TearDown() override {
+        if (module != nullptr) {
+            FreeLibrary(module);
+        }
+    }
+
+    std::string_view resource(const wchar_t* type) const {
+        HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), type);
+        if (found == nullptr) {
+            return {};
+        }
+        return {static_cast<const char*>(LockResource(LoadResource(module, found))),
+                SizeofResource(module, found)};
+    }
+
+    HMODULE module = nullptr;
+};
+
+TEST_F(ResourcesTest, manifest_asks_for_common_controls_6_per_monitor_dpi_and_utf8) {
+    const std::string_view manifest = resource(MAKEINTRESOURCEW(24));  // RT_MANIFEST
+    ASSERT_FALSE(manifest.empty());
+    for (const std::string_view expected : {
+             R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
+             ">PerMonitorV2</dpiAwareness>",
+             ">true/pm</dpiAware>",
+             ">UTF-8</activeCodePage>",
+             // Windows 10 and 11
+             R"(<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>)",
+             R"(level="asInvoker")",
+         }) {
+        EXPECT_NE(manifest.find(expected), std::string_view::npos) << expected;
+    }
+}
+
+std::wstring wide(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+TEST(VersionRecord, holds_the_project_version_and_names) {
+    std::vector<std::byte> record(GetFileVersionInfoSizeW(programPath.c_str(), nullptr));
+    ASSERT_FALSE(record.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(programPath.c_str(), 0, record.size(), record.data()));
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    const std::array<int, 4> version{KADENZO_VERSION_NUMBERS};
+    EXPECT_EQ(fixed->dwFileVersionMS, static_cast<DWORD>(version[0] << 16 | version[1]));
+    EXPECT_EQ(fixed->dwFileVersionLS, static_cast<DWORD>(version[2] << 16 | version[3]));
+    EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
+    EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
+    EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
+
+    WORD* languages = nullptr;
+    ASSERT_TRUE(VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation",
+                               reinterpret_cast<void**>(&languages), &length));
+    // English (United States) and Dutch (Netherlands), both in UTF-16.
+    ASSERT_EQ(length, 8U);
+    EXPECT_EQ((std::array{languages[0], languages[1], languages[2], languages[3]}),
+              (std::array<WORD, 4>{0x0409, 1200, 0x0413, 1200}));
+
+    const std::array<std::pair<const wchar_t*, std::string_view>, 7> strings{{
+        {L"FileVersion", KADENZO_VERSION_TEXT},
+        {L"ProductVersion", KADENZO_VERSION_TEXT},
+        {L"CompanyName", KADENZO_COMPANY},
+        {L"ProductName", KADENZO_NAME},
+        {L"InternalName", KADENZO_NAME},
+        {L"OriginalFilename", KADENZO_NAME ".exe"},
+        {L"Comments", KADENZO_DESCRIPTION},
+    }};
+    for (const auto& [name, expected] : strings) {
+        wchar_t* value = nullptr;
+        const std::wstring path = L"\\StringFileInfo\\040904B0\\" + std::wstring(name);
+        ASSERT_TRUE(
+            VerQueryValueW(record.data(), path.c_str(), reinterpret_cast<void**>(&value), &length))
+            << path;
+        EXPECT_EQ(std::wstring(value), wide(expected)) << path;
+    }
+}
+
+#pragma pack(push, 2)
+struct GroupIconEntry {  // GRPICONDIRENTRY
+    BYTE width;
+    BYTE height;
+    BYTE colours;
+    BYTE reserved;
+    WORD planes;
+    WORD bitsPerPixel;
+    DWORD bytes;
+    WORD id;
+};
+#pragma pack(pop)
+
+TEST_F(ResourcesTest, icon_group_holds_16_32_48_and_256_pixels) {
+    const std::string_view group = resource(MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+    ASSERT_GE(group.size(), 6U);
+    WORD count = 0;
+    std::memcpy(&count, group.data() + 4, sizeof count);
+    ASSERT_EQ(group.size(), 6 + count * sizeof(GroupIconEntry));
+    std::vector<int> sizes;
+    for (WORD i = 0; i < count; ++i) {
+        GroupIconEntry entry{};
+        std::memcpy(&entry, group.data() + 6 + i * sizeof entry, sizeof entry);
+        sizes.push_back(entry.width == 0 ? 256 : entry.width);
+        EXPECT_EQ(entry.height, entry.width);
+        EXPECT_EQ(entry.bitsPerPixel, 32);
+    }
+    EXPECT_EQ(sizes, (std::vector{16, 32, 48, 256}));
+}
+
+// The icon as Windows draws it at `size` pixels: rows top-down, each pixel 0xAARRGGBB.
+std::vector<std::uint32_t> iconPixels(HMODULE module, int size) {
+    HICON icon = static_cast<HICON>(
+        LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    if (icon == nullptr) {
+        return {};
+    }
+    std::vector<std::uint32_t> pixels(size * size);
+    HDC screen = GetDC(nullptr);
+    HDC target = CreateCompatibleDC(screen);
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof format.bmiHeader, size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(target, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(target, bitmap);
+    DrawIconEx(target, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+    std::memcpy(pixels.data(), bits, pixels.size() * sizeof pixels[0]);
+    SelectObject(target, previous);
+    DeleteObject(bitmap);
+    DeleteDC(target);
+    ReleaseDC(nullptr, screen);
+    DestroyIcon(icon);
+    return pixels;
+}
+
+// The 256 pixel image is stored another way than the 32 pixel one (PNG, not a bitmap); drawn, it
+// must be the small one with each pixel an 8 x 8 block.
+TEST_F(ResourcesTest, icon_at_256_pixels_is_the_32_pixel_icon_eight_times_enlarged) {
+    const std::vector<std::uint32_t> small = iconPixels(module, 32);
+    const std::vector<std::uint32_t> large = iconPixels(module, 256);
+    ASSERT_EQ(small.size(), 32U * 32);
+    ASSERT_EQ(large.size(), 256U * 256);
+    int differences = 0;
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            differences += large[y * 256 + x] != small[y / 8 * 32 + x / 8];
+        }
+    }
+    EXPECT_EQ(differences, 0);
+    // Drawn on a black ground: the picture is not empty.
+    EXPECT_NE(std::count(small.begin(), small.end(), 0U), 32 * 32);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::fputs("Usage: resources_test <program.exe> [GoogleTest options]\n", stderr);
+        return 2;
+    }
+    programPath = argv[1];
+    return RUN_ALL_TESTS();
+}
