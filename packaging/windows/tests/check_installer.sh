@@ -23,14 +23,25 @@ fail() {
 }
 registry() { "${emulator[@]}" reg query "$key" "$@" 2>/dev/null | tr -d '\r'; }
 expect_value() {  # name, type, value
-    registry /v "$1" | grep -qE "^\s+$1\s+$2\s+$(printf '%s' "$3" | sed 's/[][\\.*^$]/\\&/g')$" ||
+    local pattern
+    pattern="^\s+$1\s+$2\s+$(printf '%s' "$3" | sed 's/[][\\.*^$]/\\&/g')$"
+    # grep reads to the end, so the query never writes into a closed pipe.
+    registry /v "$1" | grep -E "$pattern" >/dev/null ||
         fail "Apps & features: $1 is not $3 (${2}): $(registry /v "$1" | grep "$1" || echo none)"
 }
 
 "${emulator[@]}" "$installer" /S || { echo "the installer failed"; exit 1; }
 [ -f "$folder/$name.exe" ] || fail "not installed: $name.exe"
 [ -f "$folder/Uninstall.exe" ] || fail "not installed: Uninstall.exe"
-[ -f "$shortcut" ] || fail "no Start-menu entry"
+if [ -f "$shortcut" ]; then
+    # The link's flags (at byte 20) say it has an icon location: the installed program's own.
+    link_flags=$(od -An -tu4 -j20 -N4 "$shortcut")
+    { ((link_flags & 0x40)) && x86_64-w64-mingw32-strings -el "$shortcut" |
+        grep -F "$windows_folder\\$name.exe" >/dev/null; } ||
+        fail "the Start-menu entry has not the program's icon"
+else
+    fail "no Start-menu entry"
+fi
 expect_value DisplayName REG_SZ "$name"
 expect_value DisplayVersion REG_SZ "$version"
 expect_value Publisher REG_SZ "$publisher"
