@@ -13,16 +13,15 @@
 #include <variant>
 #include <vector>
 
-#include "clock_time.hpp"
-#include "messages.hpp"
-#include "qstring_view.hpp"
+#include "sections.hpp"
 #include "shown_text.hpp"
 #include "soak_events.hpp"
-#include "speed.hpp"
+#include "utf8_text.hpp"
 #include "window_fixture.hpp"
 
 using namespace kadenzo;
 using namespace kadenzo::soak;
+using namespace kadenzo::testing::ids;
 
 namespace {
 
@@ -40,47 +39,59 @@ struct InputField {
 // Worked out by hand: two places for kilometres, hours, minutes and seconds, three for metres,
 // and any number for the speed in whole km/h and hundredths.
 const std::array<InputField, 9> inputFields{{
-    {field::AfgelegdKM0, 2},
-    {field::AfgelegdMtr0, 3},
-    {field::KlokTijdHr1, 2},
-    {field::KlokTijdMin2, 2},
-    {field::KlokTijdSec3, 2},
-    {field::AfgelegdKM1, 2},
-    {field::AfgelegdMtr1, 3},
-    {field::SnelheidVK0, 0},
-    {field::SnelheidAK0, 0},
+    {AfgelegdKM0, 2},
+    {AfgelegdMtr0, 3},
+    {KlokTijdHr1, 2},
+    {KlokTijdMin2, 2},
+    {KlokTijdSec3, 2},
+    {AfgelegdKM1, 2},
+    {AfgelegdMtr1, 3},
+    {SnelheidVK0, 0},
+    {SnelheidAK0, 0},
 }};
 
 const std::array<ControlId, 11> focusStops{
-    field::AfgelegdKM0,  field::AfgelegdMtr0,  field::KlokTijdHr1,   field::KlokTijdMin2,
-    field::KlokTijdSec3, control::BerSnelheid, field::AfgelegdKM1,   field::AfgelegdMtr1,
-    field::SnelheidVK0,  field::SnelheidAK0,   control::BerKlokTijd,
+    AfgelegdKM0, AfgelegdMtr0, KlokTijdHr1, KlokTijdMin2, KlokTijdSec3, BerSnelheid,
+    AfgelegdKM1, AfgelegdMtr1, SnelheidVK0, SnelheidAK0,  BerKlokTijd,
 };
 
-const std::array<ControlId, 5> resultFields{control::BerSnelheidVK4, control::BerSnelheidAK1,
-                                            control::BerKlokTijdHr0, control::BerKlokTijdMin0,
-                                            control::BerKlokTijdSec0};
+const std::array<ControlId, 5> resultFields{BerSnelheidVK4, BerSnelheidAK1, BerKlokTijdHr0,
+                                            BerKlokTijdMin0, BerKlokTijdSec0};
 
-const std::array<ControlId, 5> speedInputs{field::AfgelegdKM0, field::AfgelegdMtr0,
-                                           field::KlokTijdHr1, field::KlokTijdMin2,
-                                           field::KlokTijdSec3};
-const std::array<ControlId, 2> speedResults{control::BerSnelheidVK4, control::BerSnelheidAK1};
-const std::array<ControlId, 4> clockTimeInputs{field::AfgelegdKM1, field::AfgelegdMtr1,
-                                               field::SnelheidVK0, field::SnelheidAK0};
-const std::array<ControlId, 3> clockTimeResults{control::BerKlokTijdHr0, control::BerKlokTijdMin0,
-                                                control::BerKlokTijdSec0};
-
-// What one of the calculations leaves behind when its button is pressed.
+// The window after a press of a section's button, as the effects of its press give it.
 struct Expected {
-    std::span<const ControlId> inputs;
-    std::span<const ControlId> results;
+    const Section* section = nullptr;
     QStringList inputsAfter;
     QStringList resultsAfter;
     std::optional<testing::ShownDialog> message;  // title, icon and text
+    std::optional<ControlId> selected;            // focused, with its whole text selected
+    std::optional<QString> description;           // of the button
 };
 
-testing::ShownDialog failureMessage(const Failure& failure) {
-    return {"Kadenzo", failureText(failure), QMessageBox::Critical, QMessageBox::Ok, true};
+void expect(Expected& expected, const WriteText& write) {
+    const Section& section = *expected.section;
+    const auto input = std::ranges::find(section.inputs, write.field);
+    if (input != section.inputs.end()) {
+        expected.inputsAfter[input - section.inputs.begin()] = toQString(write.text);
+    } else {
+        const auto result = std::ranges::find(section.results, write.field);
+        expected.resultsAfter[result - section.results.begin()] = toQString(write.text);
+    }
+}
+
+void expect(Expected& expected, const ShowMessage& message) {
+    const auto icon =
+        message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Critical;
+    expected.message = testing::ShownDialog{toQString(message.title), toQString(message.text), icon,
+                                            QMessageBox::Ok, true};
+}
+
+void expect(Expected& expected, const SelectField& select) {
+    expected.selected = select.field;
+}
+
+void expect(Expected& expected, const Describe& describe) {
+    expected.description = toQString(describe.text);
 }
 
 }  // namespace
@@ -110,7 +121,7 @@ private:
         QList<testing::ShownDialog> dialogs;  // those the event showed
     };
     using Check = QString (SoakTest::*)(const Step& step);
-    static const std::array<Check, 9> checks;
+    static const std::array<Check, 11> checks;
 
     quint32 beginRun();
     void findClickPoints();
@@ -123,7 +134,7 @@ private:
     void perform(const Event& event);
     QString described(const Event& event, const QString& target);
     std::optional<Expected> pressedBy(const Event& event);
-    Expected expectation(ControlId button);
+    Expected expectation(const Section& section);
     void count(const Expected& expected);
     QString broken(const Step& step);
 
@@ -133,6 +144,8 @@ private:
     QString pressLeavesTheInputs(const Step& step);
     QString messageOnlyAsThePressGives(const Step& step);
     QString resultsOnlyFromThePress(const Step& step);
+    QString fieldToCorrectSelected(const Step& step);
+    QString buttonDescribesTheAnswer(const Step& step);
     QString focusOnAStop(const Step& step);
     QString noDialogLeftOpen(const Step& step);
     QString zeroTimerFires(const Step& step);
@@ -195,13 +208,15 @@ const char* SoakTest::kindName(EventKind kind) {
 }
 
 // In the order they are checked; the first one broken fails the run.
-const std::array<SoakTest::Check, 9> SoakTest::checks{
+const std::array<SoakTest::Check, 11> SoakTest::checks{
     &SoakTest::inputsWithinTheirLimits,
     &SoakTest::inputsHoldWholeCharacters,
     &SoakTest::megabytePasteArrived,
     &SoakTest::pressLeavesTheInputs,
     &SoakTest::messageOnlyAsThePressGives,
     &SoakTest::resultsOnlyFromThePress,
+    &SoakTest::fieldToCorrectSelected,
+    &SoakTest::buttonDescribesTheAnswer,
     &SoakTest::focusOnAStop,
     &SoakTest::noDialogLeftOpen,
     &SoakTest::zeroTimerFires,
@@ -249,7 +264,7 @@ Event SoakTest::nextEvent(int index) {
 // A megabyte paste into one of the fields without a limit, then a click that reads it.
 std::optional<Event> SoakTest::megabyteStep(int index) {
     for (std::size_t k = 0; k < megabyteSteps_.size(); ++k) {
-        const ControlId target = k % 2 == 0 ? field::SnelheidVK0 : field::SnelheidAK0;
+        const ControlId target = k % 2 == 0 ? SnelheidVK0 : SnelheidAK0;
         if (index == megabyteSteps_[k]) {
             Event event = clickOn(rowOf(target));
             event.kind = EventKind::MegabytePaste;
@@ -257,7 +272,7 @@ std::optional<Event> SoakTest::megabyteStep(int index) {
             return event;
         }
         if (index == megabyteSteps_[k] + 1) {
-            return clickOn(rowOf(control::BerKlokTijd));
+            return clickOn(rowOf(BerKlokTijd));
         }
     }
     return std::nullopt;
@@ -269,17 +284,16 @@ Event SoakTest::pasted() {
     event.kind = EventKind::Paste;
     const QWidget* focus = window().focusWidget();
     const bool unlimited =
-        focus && (focus == control(field::SnelheidVK0) || focus == control(field::SnelheidAK0));
+        focus && (focus == control(SnelheidVK0) || focus == control(SnelheidAK0));
     event.text = randomText(random_, unlimited && random_.bounded(8) == 0 ? 4096 : 40);
     return event;
 }
 
 // A quarter of the clicks on the two buttons, the rest on any of the 48 controls.
 Event SoakTest::clicked() {
-    const std::size_t row =
-        random_.bounded(4) == 0
-            ? rowOf(random_.bounded(2) ? control::BerSnelheid : control::BerKlokTijd)
-            : random_.bounded(static_cast<quint32>(controls.size()));
+    const std::size_t row = random_.bounded(4) == 0
+                                ? rowOf(random_.bounded(2) ? BerSnelheid : BerKlokTijd)
+                                : random_.bounded(static_cast<quint32>(controls.size()));
     return clickOn(row);
 }
 
@@ -315,58 +329,37 @@ void SoakTest::perform(const Event& event) {
     }
 }
 
-// A click on a button presses it, and so does a blank typed while it has the focus; nothing else
-// does.
+// A click on a button presses it, and so do a blank, Return or Enter typed while it has the
+// focus; nothing else does.
 std::optional<Expected> SoakTest::pressedBy(const Event& event) {
-    for (ControlId button : {control::BerSnelheid, control::BerKlokTijd}) {
+    for (const Section& section : sections) {
+        const ControlId button = section.button;
         const bool clicked = event.kind == EventKind::Click && event.row == rowOf(button);
-        const bool spaced = event.kind == EventKind::Type && event.key == Qt::Key_Space &&
-                            keyTarget() == control(button);
-        if (clicked || spaced) {
-            return expectation(button);
+        const bool keyed = (event.kind == EventKind::Enter ||
+                            (event.kind == EventKind::Type && event.key == Qt::Key_Space)) &&
+                           keyTarget() == control(button);
+        if (clicked || keyed) {
+            return expectation(section);
         }
     }
     return std::nullopt;
 }
 
-// The outcome from the calculations themselves, on the texts the fields hold before the press.
-Expected SoakTest::expectation(ControlId button) {
+// What the section's press gives for the texts its fields hold before the press.
+Expected SoakTest::expectation(const Section& section) {
     Expected expected;
-    const bool speed = button == control::BerSnelheid;
-    expected.inputs = speed ? std::span<const ControlId>(speedInputs) : clockTimeInputs;
-    expected.results = speed ? std::span<const ControlId>(speedResults) : clockTimeResults;
-    expected.inputsAfter = textsOf(expected.inputs);
-    expected.resultsAfter = textsOf(expected.results);
-    QList<QByteArray> utf8;
+    expected.section = &section;
+    expected.inputsAfter = textsOf(section.inputs);
+    expected.resultsAfter = textsOf(section.results);
+    std::vector<QByteArray> utf8;
     for (const QString& text : expected.inputsAfter) {
-        utf8 << text.toUtf8();
+        utf8.push_back(text.toUtf8());
     }
-    const auto view = [&](qsizetype i) {
-        return std::string_view(utf8[i].constData(), static_cast<std::size_t>(utf8[i].size()));
-    };
-
-    if (speed) {
-        const SpeedOutcome outcome = calculateSpeed({view(0), view(1), view(2), view(3), view(4)});
-        if (const auto* result = std::get_if<SpeedResult>(&outcome)) {
-            expected.resultsAfter = {toQString(result->whole), toQString(result->hundredths)};
-        } else if (const auto* error = std::get_if<InputError>(&outcome)) {
-            expected.message =
-                testing::ShownDialog{"Gegevens invoer fout", toQString(error->prompt),
-                                     QMessageBox::Warning, QMessageBox::Ok, true};
-        } else {
-            expected.message = failureMessage(std::get<Failure>(outcome));
-        }
-        return expected;
-    }
-    const ClockTimeOutcome outcome = calculateClockTime({view(0), view(1), view(2), view(3)});
-    if (outcome.rewrittenHundredths) {
-        expected.inputsAfter[3] = toQString(*outcome.rewrittenHundredths);
-    }
-    if (const auto* result = std::get_if<ClockTimeResult>(&outcome.result)) {
-        expected.resultsAfter = {toQString(result->hours), toQString(result->minutes),
-                                 toQString(result->seconds)};
-    } else {
-        expected.message = failureMessage(std::get<Failure>(outcome.result));
+    std::vector<std::string_view> texts(utf8.size());
+    std::ranges::transform(utf8, texts.begin(),
+                           [](const QByteArray& bytes) { return view(bytes); });
+    for (const Effect& effect : section.press(texts)) {
+        std::visit([&](const auto& each) { expect(expected, each); }, effect);
     }
     return expected;
 }
@@ -430,7 +423,7 @@ QString SoakTest::pressLeavesTheInputs(const Step& step) {
     if (!step.expected) {
         return {};
     }
-    const QStringList inputsNow = textsOf(step.expected->inputs);
+    const QStringList inputsNow = textsOf(step.expected->section->inputs);
     if (inputsNow != step.expected->inputsAfter) {
         return QStringLiteral("inputs %1 after the press, expected %2")
             .arg(shown(inputsNow), shown(step.expected->inputsAfter));
@@ -468,8 +461,8 @@ QString SoakTest::messageOnlyAsThePressGives(const Step& step) {
 QString SoakTest::resultsOnlyFromThePress(const Step& step) {
     QStringList resultsExpected = step.resultsBefore;
     if (step.expected) {
-        for (std::size_t i = 0; i < step.expected->results.size(); ++i) {
-            const auto at = std::ranges::find(resultFields, step.expected->results[i]);
+        for (std::size_t i = 0; i < step.expected->section->results.size(); ++i) {
+            const auto at = std::ranges::find(resultFields, step.expected->section->results[i]);
             resultsExpected[at - resultFields.begin()] =
                 step.expected->resultsAfter[static_cast<qsizetype>(i)];
         }
@@ -478,6 +471,36 @@ QString SoakTest::resultsOnlyFromThePress(const Step& step) {
     if (resultsNow != resultsExpected) {
         return QStringLiteral("results %1, expected %2")
             .arg(shown(resultsNow), shown(resultsExpected));
+    }
+    return {};
+}
+
+// After a message about a field, the field has the focus and its whole text is selected.
+QString SoakTest::fieldToCorrectSelected(const Step& step) {
+    if (!step.expected || !step.expected->selected) {
+        return {};
+    }
+    const QLineEdit* field = box(*step.expected->selected);
+    if (const QWidget* focus = window().focusWidget(); focus != field) {
+        return QStringLiteral("the focus is on %1 after the message, expected on %2")
+            .arg(focus ? focus->objectName() : QStringLiteral("nothing"), field->objectName());
+    }
+    if (field->selectedText() != field->text()) {
+        return QStringLiteral("%1 has %2 selected after the message, expected all of %3")
+            .arg(field->objectName(), shown(field->selectedText()), shown(field->text()));
+    }
+    return {};
+}
+
+// The pressed button tells a screen reader the answer, or nothing after a message.
+QString SoakTest::buttonDescribesTheAnswer(const Step& step) {
+    if (!step.expected || !step.expected->description) {
+        return {};
+    }
+    const QString description = control(step.expected->section->button)->accessibleDescription();
+    if (description != *step.expected->description) {
+        return QStringLiteral("the button describes %1, expected %2")
+            .arg(shown(description), shown(*step.expected->description));
     }
     return {};
 }
