@@ -10,6 +10,9 @@ void configureApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral(KADENZO_NAME));
     QApplication::setApplicationVersion(QStringLiteral(KADENZO_VERSION));
     QApplication::setOrganizationName(QStringLiteral(KADENZO_ORGANISATION));
+    // The desktop entry's name: a Wayland compositor takes it as the window's app id and so
+    // groups the window with its launcher.
+    QApplication::setDesktopFileName(QStringLiteral(KADENZO_APP_ID));
 
     // Without the translations installed the toolkit speaks English; the program still runs.
     auto* translator = new QTranslator(&app);
