@@ -25,6 +25,7 @@ expect_field Package kadenzo
 expect_field Version "$version"
 expect_field Maintainer "Vuko <kadenzo@example.org>"
 expect_field Section utils
+expect_field Recommends qt6-wayland
 description=$(field Description)
 [[ $(head -n 1 <<<"$description") == "Loopsnelheid en kloktijd berekenen" ]] ||
     fail "summary: $(head -n 1 <<<"$description")"
