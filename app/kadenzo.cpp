@@ -3,30 +3,23 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QValidator>
 #include <algorithm>
 #include <limits>
-#include <variant>
+#include <vector>
 
-#include "clock_time.hpp"
 #include "frame.hpp"
-#include "icon.hpp"
-#include "messages.hpp"
-#include "qstring_view.hpp"
-#include "speed.hpp"
+#include "icon_image.hpp"
+#include "utf8_text.hpp"
+#include "window.hpp"
 
 namespace kadenzo {
 namespace {
-
-constexpr int clientWidth = 9900;
-constexpr int clientHeight = 8055;
-
-std::string_view view(const QByteArray& bytes) {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 // "AfgelegdKM_0" for a member of a control array, "Frame1" for a single control.
 QString objectNameOf(ControlId id) {
@@ -34,38 +27,24 @@ QString objectNameOf(ControlId id) {
     return id.index == noIndex ? name : name + u'_' + QString::number(id.index);
 }
 
-double pointSize(FontSize size) {
-    switch (size) {
-        case FontSize::Window:
-        case FontSize::Bold8_25:
-            return 8.25;
-        case FontSize::Bold9_75:
-            return 9.75;
-        case FontSize::Bold12:
-            return 12;
-        case FontSize::Bold13_5:
-            return 13.5;
-    }
-    return 8.25;
-}
-
 // "MS Sans Serif" is rarely installed outside Windows; Liberation Sans, a plain sans-serif face
 // with Arial's widths, stands in for it, and after that any sans-serif face. A face that is not
 // installed is left out: the toolkit would look for its substitutes for every font made.
 const QStringList& faces() {
-    static const QStringList faces =
-        QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-            ? QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}
-            : QStringList{QStringLiteral("Liberation Sans")};
+    static const QString face = toQString(fontFace);
+    static const QStringList faces = QFontDatabase::hasFamily(face)
+                                         ? QStringList{face, QStringLiteral("Liberation Sans")}
+                                         : QStringList{QStringLiteral("Liberation Sans")};
     return faces;
 }
 
-QFont fontOf(FontSize size) {
+QFont qFontOf(FontSize size) {
+    const Font defined = fontOf(size);
     QFont font;
     font.setFamilies(faces());
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize(size));
-    font.setWeight(size == FontSize::Window ? QFont::Normal : QFont::Bold);
+    font.setPointSizeF(defined.points);
+    font.setWeight(defined.bold ? QFont::Bold : QFont::Normal);
     return font;
 }
 
@@ -93,20 +72,53 @@ public:
     }
 };
 
-template <typename... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
+// Return and Enter press a focused button as Space does: outside a dialog the toolkit's buttons
+// ignore them, where users expect them to work.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            !event->isAutoRepeat()) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
 };
-template <typename... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;  // clang 14 deduces no aggregates
+
+QLineEdit* createTextBox(const ControlEntry& entry, QWidget* container) {
+    auto* box = new QLineEdit(toQString(entry.text), container);
+    // Left alone, the toolkit cuts every text box off at 32767 characters.
+    box->setMaxLength(entry.maxLength == noLimit ? std::numeric_limits<int>::max()
+                                                 : entry.maxLength);
+    if (entry.maxLength != noLimit) {
+        box->setValidator(new WholeCharacters(box));
+    }
+    if (entry.role == FieldRole::Result) {
+        box->setReadOnly(true);
+        box->setEnabled(false);
+        box->setFocusPolicy(Qt::NoFocus);
+    }
+    return box;
+}
+
+QLabel* createLabel(const ControlEntry& entry, QWidget* container) {
+    auto* label = new QLabel(toQString(entry.text), container);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
 
 }  // namespace
 
 Kadenzo::Kadenzo(QWidget* parent) : QWidget(parent) {
     setObjectName(objectNameOf(mainWindow));
-    setWindowTitle(QStringLiteral("Kadenzo"));
-    setWindowIcon(QPixmap::fromImage(calculatorIcon()));
-    setFont(fontOf(FontSize::Window));
+    setWindowTitle(toQString(kadenzo::windowTitle));
+    setWindowIcon(QPixmap::fromImage(calculatorIconImage()));
+    setFont(qFontOf(FontSize::Window));
     resize(clientWidth / twipsPerPixel, clientHeight / twipsPerPixel);
 
     // A new text box lays out its text in the application font before it takes its own; with the
@@ -124,9 +136,49 @@ Kadenzo::Kadenzo(QWidget* parent) : QWidget(parent) {
             widgets_[row]->lower();
         }
     }
+    setTabOrderFromTable();
 
-    // The focus follows the tab indices; frames, labels and result fields take none.
-    std::array<std::size_t, controls.size()> byTabIndex{};
+    // Typing at start replaces the first field's text instead of adding to it.
+    QLineEdit* first = textBox(speedSection.inputs.front());
+    first->setFocus();
+    first->selectAll();
+
+    connect(qobject_cast<QPushButton*>(control(speedSection.button)), &QPushButton::clicked, this,
+            &Kadenzo::speedClicked);
+    connect(qobject_cast<QPushButton*>(control(clockTimeSection.button)), &QPushButton::clicked,
+            this, &Kadenzo::clockTimeClicked);
+}
+
+QWidget* Kadenzo::create(const ControlEntry& entry) {
+    QWidget* container = entry.container == mainWindow ? this : control(entry.container);
+    QWidget* widget = nullptr;
+    switch (entry.kind) {
+        case ControlKind::Frame:
+            widget = new Frame(toQString(entry.text), container);
+            break;
+        case ControlKind::Label:
+            widget = createLabel(entry, container);
+            break;
+        case ControlKind::TextBox:
+            widget = createTextBox(entry, container);
+            break;
+        case ControlKind::Button:
+            widget = new PushButton(toQString(entry.text), container);
+            break;
+    }
+    widget->setObjectName(objectNameOf(entry.id));
+    widget->setFont(qFontOf(entry.font));
+    widget->setGeometry(entry.left / twipsPerPixel, entry.top / twipsPerPixel,
+                        entry.width / twipsPerPixel, entry.height / twipsPerPixel);
+    if (const std::string_view name = accessibleNameOf(entry.id); !name.empty()) {
+        widget->setAccessibleName(toQString(name));
+    }
+    return widget;
+}
+
+// The focus follows the tab indices; frames, labels and result fields take none.
+void Kadenzo::setTabOrderFromTable() {
+    std::vector<std::size_t> byTabIndex(controls.size());
     for (std::size_t row = 0; row < byTabIndex.size(); ++row) {
         byTabIndex[row] = row;
     }
@@ -141,57 +193,6 @@ Kadenzo::Kadenzo(QWidget* parent) : QWidget(parent) {
         }
         previous = widgets_[row];
     }
-    textBox(field::AfgelegdKM0)->setFocus();
-
-    connect(qobject_cast<QPushButton*>(control(control::BerSnelheid)), &QPushButton::clicked, this,
-            &Kadenzo::BerSnelheid_Click);
-    connect(qobject_cast<QPushButton*>(control(control::BerKlokTijd)), &QPushButton::clicked, this,
-            &Kadenzo::BerKlokTijd_Click);
-}
-
-QWidget* Kadenzo::create(const ControlEntry& entry) {
-    QWidget* container = entry.container == mainWindow ? this : control(entry.container);
-    const QString text = toQString(entry.text);
-    QWidget* widget = nullptr;
-    switch (entry.kind) {
-        case ControlKind::Frame:
-            widget = new Frame(text, container);
-            break;
-        case ControlKind::Label: {
-            auto* label = new QLabel(text, container);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setTextFormat(Qt::PlainText);
-            widget = label;
-            break;
-        }
-        case ControlKind::TextBox: {
-            auto* box = new QLineEdit(text, container);
-            // Left alone, the toolkit cuts every text box off at 32767 characters.
-            box->setMaxLength(entry.maxLength == noLimit ? std::numeric_limits<int>::max()
-                                                         : entry.maxLength);
-            if (entry.maxLength != noLimit) {
-                box->setValidator(new WholeCharacters(box));
-            }
-            if (entry.role == FieldRole::Result) {
-                box->setReadOnly(true);
-                box->setEnabled(false);
-                box->setFocusPolicy(Qt::NoFocus);
-            }
-            widget = box;
-            break;
-        }
-        case ControlKind::Button:
-            widget = new QPushButton(text, container);
-            break;
-    }
-    widget->setObjectName(objectNameOf(entry.id));
-    widget->setFont(fontOf(entry.font));
-    widget->setGeometry(entry.left / twipsPerPixel, entry.top / twipsPerPixel,
-                        entry.width / twipsPerPixel, entry.height / twipsPerPixel);
-    if (!entry.accessibleName.empty()) {
-        widget->setAccessibleName(toQString(entry.accessibleName));
-    }
-    return widget;
 }
 
 QWidget* Kadenzo::control(ControlId id) const {
@@ -203,70 +204,47 @@ QLineEdit* Kadenzo::textBox(ControlId id) const {
     return qobject_cast<QLineEdit*>(control(id));
 }
 
-QByteArray Kadenzo::utf8Text(ControlId id) const {
-    return textBox(id)->text().toUtf8();
+void Kadenzo::speedClicked() {
+    press(speedSection);
 }
 
-void Kadenzo::setText(ControlId id, std::string_view text) {
-    textBox(id)->setText(toQString(text));
+void Kadenzo::clockTimeClicked() {
+    press(clockTimeSection);
 }
 
-void Kadenzo::returnFromMessage(std::optional<ControlId> fieldAtFault) {
-    // Not every window system hands the activation back when a message box closes.
-    activateWindow();
-    if (fieldAtFault) {
-        QLineEdit* box = textBox(*fieldAtFault);
+void Kadenzo::press(const Section& section) {
+    std::vector<QByteArray> utf8;
+    utf8.reserve(section.inputs.size());
+    for (ControlId id : section.inputs) {
+        utf8.push_back(textBox(id)->text().toUtf8());
+    }
+    std::vector<std::string_view> texts(utf8.size());
+    std::ranges::transform(utf8, texts.begin(),
+                           [](const QByteArray& bytes) { return view(bytes); });
+    for (const Effect& effect : section.press(texts)) {
+        apply(effect);
+    }
+}
+
+void Kadenzo::apply(const Effect& effect) {
+    if (const auto* write = std::get_if<WriteText>(&effect)) {
+        textBox(write->field)->setText(toQString(write->text));
+    } else if (const auto* message = std::get_if<ShowMessage>(&effect)) {
+        const auto icon =
+            message->icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Critical;
+        QMessageBox box(icon, toQString(message->title), toQString(message->text), QMessageBox::Ok,
+                        this);
+        box.setTextFormat(Qt::PlainText);  // a prompt is shown as it stands, blanks included
+        box.exec();
+        // Not every window system hands the activation back when a message box closes.
+        activateWindow();
+    } else if (const auto* select = std::get_if<SelectField>(&effect)) {
+        QLineEdit* box = textBox(select->field);
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
+    } else if (const auto* describe = std::get_if<Describe>(&effect)) {
+        control(describe->control)->setAccessibleDescription(toQString(describe->text));
     }
-}
-
-void Kadenzo::reportFailure(const Failure& failure) {
-    showFailure(this, failure);
-    returnFromMessage(failure.field);
-}
-
-void Kadenzo::BerSnelheid_Click() {
-    const QByteArray km = utf8Text(field::AfgelegdKM0);
-    const QByteArray metres = utf8Text(field::AfgelegdMtr0);
-    const QByteArray hours = utf8Text(field::KlokTijdHr1);
-    const QByteArray minutes = utf8Text(field::KlokTijdMin2);
-    const QByteArray seconds = utf8Text(field::KlokTijdSec3);
-    const SpeedOutcome outcome =
-        calculateSpeed({view(km), view(metres), view(hours), view(minutes), view(seconds)});
-    std::visit(Overloaded{
-                   [&](const SpeedResult& result) {
-                       setText(control::BerSnelheidVK4, result.whole);
-                       setText(control::BerSnelheidAK1, result.hundredths);
-                   },
-                   [&](const InputError& error) {
-                       showInputError(this, error.prompt);
-                       returnFromMessage(error.field);
-                   },
-                   [&](const Failure& failure) { reportFailure(failure); },
-               },
-               outcome);
-}
-
-void Kadenzo::BerKlokTijd_Click() {
-    const QByteArray km = utf8Text(field::AfgelegdKM1);
-    const QByteArray metres = utf8Text(field::AfgelegdMtr1);
-    const QByteArray wholeKmh = utf8Text(field::SnelheidVK0);
-    const QByteArray hundredths = utf8Text(field::SnelheidAK0);
-    const ClockTimeOutcome outcome =
-        calculateClockTime({view(km), view(metres), view(wholeKmh), view(hundredths)});
-    if (outcome.rewrittenHundredths) {
-        setText(field::SnelheidAK0, *outcome.rewrittenHundredths);
-    }
-    std::visit(Overloaded{
-                   [&](const ClockTimeResult& result) {
-                       setText(control::BerKlokTijdHr0, result.hours);
-                       setText(control::BerKlokTijdMin0, result.minutes);
-                       setText(control::BerKlokTijdSec0, result.seconds);
-                   },
-                   [&](const Failure& failure) { reportFailure(failure); },
-               },
-               outcome.result);
 }
 
 }  // namespace kadenzo

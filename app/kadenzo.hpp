@@ -2,15 +2,17 @@
 
 #include <QWidget>
 #include <array>
-#include <optional>
 
 #include "controls.hpp"
+#include "effects.hpp"
+#include "sections.hpp"
 
 class QLineEdit;
 
 namespace kadenzo {
 
-// The one window: both calculations with their fields, built from the control table.
+// The one window: both calculations with their fields, built from the control table. A press of
+// a "Bereken" button applies what the window's description says that press does.
 class Kadenzo : public QWidget {
     Q_OBJECT
 
@@ -22,18 +24,14 @@ public:
     QLineEdit* textBox(ControlId id) const;
 
 private slots:
-    void BerSnelheid_Click();
-    void BerKlokTijd_Click();
+    void speedClicked();
+    void clockTimeClicked();
 
 private:
     QWidget* create(const ControlEntry& entry);
-    QByteArray utf8Text(ControlId id) const;
-    void setText(ControlId id, std::string_view text);
-    // After a message: the window is active again, and the field to correct, where there is
-    // one, has the focus with its text selected.
-    void returnFromMessage(std::optional<ControlId> fieldAtFault);
-    // A failure ends the calculation with a message; the program goes on.
-    void reportFailure(const Failure& failure);
+    void setTabOrderFromTable();
+    void press(const Section& section);
+    void apply(const Effect& effect);
 
     std::array<QWidget*, controls.size()> widgets_{};
 };

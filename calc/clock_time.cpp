@@ -9,8 +9,7 @@
 
 namespace kadenzo {
 
-using detail::readDouble;
-using detail::readInteger16;
+using detail::FieldValue;
 using detail::resultFailure;
 
 namespace {
@@ -18,6 +17,39 @@ namespace {
 // The two-digit hundredths texts that are taken as written; other texts of 1 to 9 are tenths.
 bool isTwoDigitHundredths(std::string_view text) {
     return text.size() == 2 && text[0] == '0' && text[1] >= '1' && text[1] <= '9';
+}
+
+// The hundredths after the hundredths rule, with the field's new text when the rule scaled them.
+FieldValue<Integer16> applyHundredthsRule(std::string_view text,
+                                          std::optional<std::string>& rewritten) {
+    const auto read = detail::readInteger16({text, Field::Hundredths});
+    if (std::holds_alternative<Failure>(read)) {
+        return read;
+    }
+    const Integer16 value = std::get<Integer16>(read);
+    if (isTwoDigitHundredths(text) || value <= 0 || value >= 10) {
+        return value;
+    }
+    const Integer16 tenths = std::get<Integer16>(multiply(value, 10));  // 10 to 90: always fits
+    rewritten = integer16ToText(tenths);
+    return tenths;
+}
+
+// The minutes: (60 / (whole km/h + hundredths / 100)) x distance.
+FieldValue<double> minutesOf(double wholeKmh, Integer16 hundredths, float distance) {
+    const double fraction = hundredths / 100.0;
+    const double speed = wholeKmh + fraction;
+    for (const double step : {fraction, speed}) {
+        if (const auto fired = statusTest(step)) {
+            return resultFailure(*fired);
+        }
+    }
+    const auto product = sixtyOverTimes(speed, distance);
+    if (const auto* kind = std::get_if<FailureKind>(&product)) {
+        return *kind == FailureKind::DivisionByZero ? Failure{*kind, Subject::Speed, {}}
+                                                    : resultFailure(*kind);
+    }
+    return std::get<double>(product);
 }
 
 // The seconds in the fraction of the minutes, by way of 0.6 and 100 in that order: a fraction of
@@ -32,66 +64,41 @@ float secondsOf(double minutes) {
     return static_cast<float>(std::floor(fraction * 0.6 * 100.0));
 }
 
+ClockTimeResult clockTimeTexts(double minutes) {
+    const double wholeMinutes = std::floor(minutes);
+    const double hours = std::floor(wholeMinutes / 60.0);
+    const double restMinutes = wholeMinutes - hours * 60.0;
+    return {wholeNumberToText(hours), wholeNumberToText(std::floor(restMinutes)),
+            wholeNumberToText(secondsOf(minutes))};
+}
+
 }  // namespace
 
 ClockTimeOutcome calculateClockTime(const ClockTimeInput& input) {
     ClockTimeOutcome outcome;
-    auto& result = outcome.result;
+    const auto fail = [&outcome](const Failure& failure) {
+        outcome.result = failure;
+        return outcome;
+    };
 
-    const auto km = readInteger16(input.km, field::AfgelegdKM1);
-    if (const auto* failure = std::get_if<Failure>(&km)) {
-        result = *failure;
-        return outcome;
+    const auto distance = detail::readDistance(input.km, input.metres);
+    if (const auto* failure = std::get_if<Failure>(&distance)) {
+        return fail(*failure);
     }
-    const auto metres = readInteger16(input.metres, field::AfgelegdMtr1);
-    if (const auto* failure = std::get_if<Failure>(&metres)) {
-        result = *failure;
-        return outcome;
+    const auto hundredths = applyHundredthsRule(input.hundredths, outcome.rewrittenHundredths);
+    if (const auto* failure = std::get_if<Failure>(&hundredths)) {
+        return fail(*failure);
     }
-    const float distance = distanceValue(std::get<Integer16>(km), std::get<Integer16>(metres));
-    if (const auto fired = statusTest(distance)) {
-        result = resultFailure(*fired);
-        return outcome;
-    }
-
-    const auto hundredthsRead = readInteger16(input.hundredths, field::SnelheidAK0);
-    if (const auto* failure = std::get_if<Failure>(&hundredthsRead)) {
-        result = *failure;
-        return outcome;
-    }
-    Integer16 hundredths = std::get<Integer16>(hundredthsRead);
-    if (!isTwoDigitHundredths(input.hundredths) && hundredths > 0 && hundredths < 10) {
-        hundredths = std::get<Integer16>(multiply(hundredths, 10));  // 10 to 90: always fits
-        outcome.rewrittenHundredths = integer16ToText(hundredths);
-    }
-
-    const auto wholeKmh = readDouble(input.wholeKmh, field::SnelheidVK0);
+    const auto wholeKmh = detail::readDouble({input.wholeKmh, Field::WholeKmh});
     if (const auto* failure = std::get_if<Failure>(&wholeKmh)) {
-        result = *failure;
-        return outcome;
+        return fail(*failure);
     }
-    const double fraction = hundredths / 100.0;
-    const double speed = std::get<double>(wholeKmh) + fraction;
-    for (const double step : {fraction, speed}) {
-        if (const auto fired = statusTest(step)) {
-            result = resultFailure(*fired);
-            return outcome;
-        }
+    const auto minutes = minutesOf(std::get<double>(wholeKmh), std::get<Integer16>(hundredths),
+                                   std::get<float>(distance));
+    if (const auto* failure = std::get_if<Failure>(&minutes)) {
+        return fail(*failure);
     }
-
-    const auto product = sixtyOverTimes(speed, distance);
-    if (const auto* kind = std::get_if<FailureKind>(&product)) {
-        result = *kind == FailureKind::DivisionByZero ? Failure{*kind, Subject::Speed, {}}
-                                                      : resultFailure(*kind);
-        return outcome;
-    }
-    const double minutes = std::get<double>(product);
-
-    const double wholeMinutes = std::floor(minutes);
-    const double hours = std::floor(wholeMinutes / 60.0);
-    const double restMinutes = wholeMinutes - hours * 60.0;
-    result = ClockTimeResult{wholeNumberToText(hours), wholeNumberToText(std::floor(restMinutes)),
-                             wholeNumberToText(secondsOf(minutes))};
+    outcome.result = clockTimeTexts(std::get<double>(minutes));
     return outcome;
 }
 

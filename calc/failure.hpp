@@ -1,32 +1,21 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <variant>
 
 namespace kadenzo {
 
-// A control of the window, addressed by name and array index as the window addresses it:
-// AfgelegdKM(0) is {"AfgelegdKM", 0}.
-struct ControlId {
-    std::string_view name;
-    int index = 0;
-
-    friend constexpr bool operator==(const ControlId&, const ControlId&) = default;
+// The input fields as the calculations know them. The speed calculation reads the first five, the
+// clock-time calculation kilometres, metres, whole km/h and hundredths.
+enum class Field {
+    Kilometres,
+    Metres,
+    Hours,
+    Minutes,
+    Seconds,
+    WholeKmh,
+    Hundredths,
 };
-
-// The input fields that the two calculations read.
-namespace field {
-inline constexpr ControlId AfgelegdKM0{"AfgelegdKM", 0};
-inline constexpr ControlId AfgelegdMtr0{"AfgelegdMtr", 0};
-inline constexpr ControlId KlokTijdHr1{"KlokTijdHr", 1};
-inline constexpr ControlId KlokTijdMin2{"KlokTijdMin", 2};
-inline constexpr ControlId KlokTijdSec3{"KlokTijdSec", 3};
-inline constexpr ControlId AfgelegdKM1{"AfgelegdKM", 1};
-inline constexpr ControlId AfgelegdMtr1{"AfgelegdMtr", 1};
-inline constexpr ControlId SnelheidVK0{"SnelheidVK", 0};
-inline constexpr ControlId SnelheidAK0{"SnelheidAK", 0};
-}  // namespace field
 
 // The three ways a step of a calculation can fail. A failure ends the calculation at that step.
 enum class FailureKind {
@@ -48,7 +37,7 @@ struct Failure {
     Subject subject;
     // The input field the user should correct, where one field is at fault. For a clock time too
     // large this is the hours field; for a division by zero there is none.
-    std::optional<ControlId> field;
+    std::optional<Field> field;
 
     friend constexpr bool operator==(const Failure&, const Failure&) = default;
 };

@@ -1,34 +1,48 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 #include <variant>
 
 #include "failure.hpp"
-#include "text.hpp"
+#include "integer16.hpp"
 
-// Helpers the two calculations share to read a field's number and to test a floating-point step.
+// Reading the numbers of input fields, shared by the two calculations.
 
 namespace kadenzo::detail {
 
-// A field's number, or the failure that names the field.
+// A number read from the fields, or the failure that names the field at fault.
 template <typename T>
 using FieldValue = std::variant<T, Failure>;
 
-template <typename T>
-FieldValue<T> inField(const Checked<T>& converted, ControlId field) {
-    if (const auto* kind = std::get_if<FailureKind>(&converted)) {
-        return Failure{*kind, Subject::Field, field};
+struct FieldText {
+    std::string_view text;
+    Field field;
+};
+
+// Text to Integer16 of one field.
+FieldValue<Integer16> readInteger16(FieldText field);
+
+// The Integer16 values of `fields`, converted in order; the first that fails ends the reading.
+template <std::size_t N>
+FieldValue<std::array<Integer16, N>> readIntegers16(const std::array<FieldText, N>& fields) {
+    std::array<Integer16, N> values{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto value = readInteger16(fields[i]);
+        if (const auto* failure = std::get_if<Failure>(&value)) {
+            return *failure;
+        }
+        values[i] = std::get<Integer16>(value);
     }
-    return std::get<T>(converted);
+    return values;
 }
 
-inline FieldValue<Integer16> readInteger16(std::string_view text, ControlId field) {
-    return inField(textToInteger16(text), field);
-}
+// Text to double of one field.
+FieldValue<double> readDouble(FieldText field);
 
-inline FieldValue<double> readDouble(std::string_view text, ControlId field) {
-    return inField(textToDouble(text), field);
-}
+// The distance value of the kilometre and metre texts, read in that order.
+FieldValue<float> readDistance(std::string_view km, std::string_view metres);
 
 inline Failure resultFailure(FailureKind kind) {
     return Failure{kind, Subject::Result, {}};

@@ -1,5 +1,6 @@
 #include "speed.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "arithmetic.hpp"
@@ -9,7 +10,8 @@
 
 namespace kadenzo {
 
-using detail::readInteger16;
+using detail::FieldText;
+using detail::FieldValue;
 using detail::resultFailure;
 
 namespace {
@@ -23,70 +25,24 @@ std::string hundredthsText(float hundredths) {
 }
 
 Failure clockTimeOverflow() {
-    return Failure{FailureKind::Overflow, Subject::ClockTime, field::KlokTijdHr1};
+    return Failure{FailureKind::Overflow, Subject::ClockTime, Field::Hours};
 }
 
-}  // namespace
-
-SpeedOutcome calculateSpeed(const SpeedInput& input) {
-    if (input.km.empty()) {
-        return InputError{prompt::kilometres, field::AfgelegdKM0};
-    }
-    if (input.metres.empty()) {
-        return InputError{prompt::metres, field::AfgelegdMtr0};
-    }
-    const auto km = readInteger16(input.km, field::AfgelegdKM0);
-    if (const auto* failure = std::get_if<Failure>(&km)) {
-        return *failure;
-    }
-    const auto metres = readInteger16(input.metres, field::AfgelegdMtr0);
-    if (const auto* failure = std::get_if<Failure>(&metres)) {
-        return *failure;
-    }
-    const float distance = distanceValue(std::get<Integer16>(km), std::get<Integer16>(metres));
-    if (const auto fired = statusTest(distance)) {
-        return resultFailure(*fired);
-    }
-
-    for (const auto& [text, id] :
-         {std::pair{input.hours, field::KlokTijdHr1}, std::pair{input.minutes, field::KlokTijdMin2},
-          std::pair{input.seconds, field::KlokTijdSec3}}) {
-        if (text.empty()) {
-            return InputError{prompt::clockTimeEmpty, id};
-        }
-    }
-    const auto hours = readInteger16(input.hours, field::KlokTijdHr1);
-    if (const auto* failure = std::get_if<Failure>(&hours)) {
-        return *failure;
-    }
-    const auto minutes = readInteger16(input.minutes, field::KlokTijdMin2);
-    if (const auto* failure = std::get_if<Failure>(&minutes)) {
-        return *failure;
-    }
-    const auto seconds = readInteger16(input.seconds, field::KlokTijdSec3);
-    if (const auto* failure = std::get_if<Failure>(&seconds)) {
-        return *failure;
-    }
-    if (std::get<Integer16>(minutes) > 59) {
-        return InputError{prompt::minutesSecondsRange, field::KlokTijdMin2};
-    }
-    if (std::get<Integer16>(seconds) > 59) {
-        return InputError{prompt::minutesSecondsRange, field::KlokTijdSec3};
-    }
-
-    const auto hourMinutes = multiply(std::get<Integer16>(hours), 60);
+// The clock time in minutes: hours x 60 and minutes + hour minutes in Integer16, the seconds as
+// float(seconds / 100) / 0.6 in double precision.
+FieldValue<double> clockTimeMinutes(Integer16 hours, Integer16 minutes, Integer16 seconds) {
+    const auto hourMinutes = multiply(hours, 60);
     if (std::holds_alternative<FailureKind>(hourMinutes)) {
         return clockTimeOverflow();
     }
-    const auto q = static_cast<float>(std::get<Integer16>(seconds) / 100.0);
-    if (const auto fired = statusTest(q)) {
-        return resultFailure(*fired);
-    }
+    const auto q = static_cast<float>(seconds / 100.0);
     const double r = q / 0.6;
-    if (const auto fired = statusTest(r)) {
-        return resultFailure(*fired);
+    for (const double step : {static_cast<double>(q), r}) {
+        if (const auto fired = statusTest(step)) {
+            return resultFailure(*fired);
+        }
     }
-    const auto wholeMinutes = add(std::get<Integer16>(minutes), std::get<Integer16>(hourMinutes));
+    const auto wholeMinutes = add(minutes, std::get<Integer16>(hourMinutes));
     if (std::holds_alternative<FailureKind>(wholeMinutes)) {
         return clockTimeOverflow();
     }
@@ -94,7 +50,11 @@ SpeedOutcome calculateSpeed(const SpeedInput& input) {
     if (const auto fired = statusTest(t)) {
         return resultFailure(*fired);
     }
+    return t;
+}
 
+// The speed in single precision: (60 / t) x distance, narrowed.
+FieldValue<float> speedOf(double t, float distance) {
     const auto product = sixtyOverTimes(t, distance);
     if (const auto* kind = std::get_if<FailureKind>(&product)) {
         return *kind == FailureKind::DivisionByZero ? Failure{*kind, Subject::ClockTime, {}}
@@ -104,8 +64,10 @@ SpeedOutcome calculateSpeed(const SpeedInput& input) {
     if (const auto* kind = std::get_if<FailureKind>(&narrowed)) {
         return resultFailure(*kind);
     }
+    return std::get<float>(narrowed);
+}
 
-    const float speed = std::get<float>(narrowed);
+SpeedOutcome speedTexts(float speed) {
     const float wholeSpeed = std::floor(speed);
     const double scaledFraction = (static_cast<double>(speed) - wholeSpeed) * 100.0;
     if (const auto fired = statusTest(scaledFraction)) {
@@ -113,6 +75,53 @@ SpeedOutcome calculateSpeed(const SpeedInput& input) {
     }
     const auto hundredths = static_cast<float>(std::floor(scaledFraction));
     return SpeedResult{wholeNumberToText(wholeSpeed), hundredthsText(hundredths)};
+}
+
+}  // namespace
+
+SpeedOutcome calculateSpeed(const SpeedInput& input) {
+    if (input.km.empty()) {
+        return InputError{Prompt::Kilometres, Field::Kilometres};
+    }
+    if (input.metres.empty()) {
+        return InputError{Prompt::Metres, Field::Metres};
+    }
+    const auto distance = detail::readDistance(input.km, input.metres);
+    if (const auto* failure = std::get_if<Failure>(&distance)) {
+        return *failure;
+    }
+
+    const std::array<FieldText, 3> time{{
+        {input.hours, Field::Hours},
+        {input.minutes, Field::Minutes},
+        {input.seconds, Field::Seconds},
+    }};
+    for (const auto& [text, field] : time) {
+        if (text.empty()) {
+            return InputError{Prompt::ClockTimeEmpty, field};
+        }
+    }
+    const auto read = detail::readIntegers16(time);
+    if (const auto* failure = std::get_if<Failure>(&read)) {
+        return *failure;
+    }
+    const auto [hours, minutes, seconds] = std::get<0>(read);
+    if (minutes > 59) {
+        return InputError{Prompt::MinutesSecondsRange, Field::Minutes};
+    }
+    if (seconds > 59) {
+        return InputError{Prompt::MinutesSecondsRange, Field::Seconds};
+    }
+
+    const auto t = clockTimeMinutes(hours, minutes, seconds);
+    if (const auto* failure = std::get_if<Failure>(&t)) {
+        return *failure;
+    }
+    const auto speed = speedOf(std::get<double>(t), std::get<float>(distance));
+    if (const auto* failure = std::get_if<Failure>(&speed)) {
+        return *failure;
+    }
+    return speedTexts(std::get<float>(speed));
 }
 
 }  // namespace kadenzo

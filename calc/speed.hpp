@@ -11,16 +11,15 @@
 
 namespace kadenzo {
 
-// The prompts of the input-error message, each with a blank at both ends.
-namespace prompt {
-inline constexpr std::string_view kilometres = " Het aantal kilometers moet liggen tussen 0 en 99 ";
-inline constexpr std::string_view metres = " Het aantal meters moet liggen tussen 0 en 999 ";
-inline constexpr std::string_view clockTimeEmpty = " De Kloktijd velden mogen niet leeg blijven ";
-inline constexpr std::string_view minutesSecondsRange =
-    " Het aantal Minuten en Seconden moet liggen tussen 0 en 59 ";
-}  // namespace prompt
+// What the input-error message asks of the user.
+enum class Prompt {
+    Kilometres,           // a kilometre count from 0 to 99
+    Metres,               // a metre count from 0 to 999
+    ClockTimeEmpty,       // no clock-time field left empty
+    MinutesSecondsRange,  // minutes and seconds from 0 to 59
+};
 
-// The texts of AfgelegdKM(0), AfgelegdMtr(0), KlokTijdHr(1), KlokTijdMin(2) and KlokTijdSec(3).
+// The texts of the kilometre, metre, hour, minute and second fields.
 struct SpeedInput {
     std::string_view km;
     std::string_view metres;
@@ -29,7 +28,7 @@ struct SpeedInput {
     std::string_view seconds;
 };
 
-// The texts for BerSnelheidVK(4) and BerSnelheidAK(1): the whole km/h ("12", "-67") and the
+// The result texts: the whole km/h ("12", "-67") and the
 // hundredths as they stand after the decimal comma ("0", "01" to "09", "10" to "99").
 struct SpeedResult {
     std::string whole;
@@ -42,8 +41,8 @@ struct SpeedResult {
 // is the field to correct: the empty km or metre field, the first empty time field, or the
 // minutes or seconds field above 59.
 struct InputError {
-    std::string_view prompt;
-    ControlId field;
+    Prompt prompt;
+    Field field;
 
     friend bool operator==(const InputError&, const InputError&) = default;
 };
@@ -51,14 +50,16 @@ struct InputError {
 using SpeedOutcome = std::variant<SpeedResult, InputError, Failure>;
 
 // The speed for the five texts. Tests and steps, in this order:
-// 1. km text empty: InputError with prompt::kilometres. Metre text empty: prompt::metres.
-// 2. km, then metres, to Integer16: a Failure of Subject::Field naming AfgelegdKM(0) or
-//    AfgelegdMtr(0) (ConversionFailure or Overflow). The distance value of both.
-// 3. Any time text empty: prompt::clockTimeEmpty (before any of them is converted).
-// 4. Hours, minutes, seconds to Integer16: Failure of Subject::Field as above.
-// 5. Minutes > 59, else seconds > 59: prompt::minutesSecondsRange. Negative values pass.
+// 1. km text empty: InputError with Prompt::Kilometres. Metre text empty: Prompt::Metres.
+// 2. km, then metres, to Integer16: a Failure of Subject::Field naming Field::Kilometres or
+//    Field::Metres (ConversionFailure or Overflow). The distance value of both.
+// 3. Any time text empty: Prompt::ClockTimeEmpty naming the first empty one (before any of them
+//    is converted).
+// 4. Hours, minutes, seconds to Integer16: Failure of Subject::Field as above. All three are
+//    converted before the range test, so "60" minutes with "x" seconds is a conversion failure.
+// 5. Minutes > 59, else seconds > 59: Prompt::MinutesSecondsRange. Negative values pass.
 // 6. hours x 60, then minutes + hour minutes, in Integer16: Overflow of Subject::ClockTime
-//    (field KlokTijdHr(1)).
+//    (field Field::Hours).
 // 7. t = minutes + float(seconds / 100) / 0.6; t zero: DivisionByZero of Subject::ClockTime.
 // 8. speed = float((60 / t) x distance); beyond range: Overflow of Subject::Result (cannot arise
 //    from Integer16 inputs; neither can a fired status test, also Overflow of Subject::Result).

@@ -46,14 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(isWholeText(result->whole));
         FUZZ_CHECK(isHundredthsText(result->hundredths));
     } else if (const auto* error = std::get_if<InputError>(&outcome)) {
-        const bool knownPrompt =
-            error->prompt == prompt::kilometres || error->prompt == prompt::metres ||
-            error->prompt == prompt::clockTimeEmpty || error->prompt == prompt::minutesSecondsRange;
-        FUZZ_CHECK(knownPrompt);
-        // Only an empty field or a minutes or seconds field can be refused by a prompt.
-        const bool emptyField =
-            std::any_of(texts.begin(), texts.end(), [](std::string_view t) { return t.empty(); });
-        FUZZ_CHECK(emptyField || error->prompt == prompt::minutesSecondsRange);
+        // Only an empty field, or minutes or seconds above 59, can be refused by a prompt, and the
+        // field named is the one refused.
+        const auto fieldText = texts[static_cast<std::size_t>(error->field)];  // in input order
+        if (error->prompt == Prompt::MinutesSecondsRange) {
+            FUZZ_CHECK(error->field == Field::Minutes || error->field == Field::Seconds);
+        } else {
+            FUZZ_CHECK(fieldText.empty());
+        }
     } else {
         const auto& failure = std::get<Failure>(outcome);
         switch (failure.subject) {
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case Subject::ClockTime:
                 FUZZ_CHECK(failure.kind == FailureKind::DivisionByZero
                                ? !failure.field
-                               : failure.field == field::KlokTijdHr1);
+                               : failure.field == Field::Hours);
                 break;
             default:
                 // With Integer16 inputs no quotient, product or narrowing leaves its range, and the

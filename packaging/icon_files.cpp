@@ -14,7 +14,7 @@
 #include <array>
 #include <cstdio>
 
-#include "icon.hpp"
+#include "icon_image.hpp"
 
 namespace {
 
@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const QImage icon = kadenzo::calculatorIcon();
+    const QImage icon = kadenzo::calculatorIconImage();
     for (const int scale : scales) {
         const int side = icon.width() * scale;
         const QString path = folder.filePath(

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "icon.hpp"
+#include "icon_image.hpp"
 
 namespace {
 
@@ -54,7 +54,7 @@ private slots:
 };
 
 void IconTest::pixelsAsDrawn() {
-    const QImage icon = kadenzo::calculatorIcon().convertToFormat(QImage::Format_ARGB32);
+    const QImage icon = kadenzo::calculatorIconImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(icon.size(), QSize(32, 32));
     for (int y = 0; y < 32; ++y) {
         QByteArray row;

@@ -10,11 +10,16 @@
 
 using namespace kadenzo;
 
+Q_DECLARE_METATYPE(kadenzo::ControlId)
+
 class InputTest : public testing::WindowTest {
     Q_OBJECT
 
 private slots:
     void firstFocusInKilometres();
+    void typingAtStartReplacesTheFirstField();
+    void returnAndEnterPressAFocusedButton_data();
+    void returnAndEnterPressAFocusedButton();
     void focusCycle_data();
     void focusCycle();
     void typingStopsAtMaximumLength_data();
@@ -34,7 +39,40 @@ private:
 };
 
 void InputTest::firstFocusInKilometres() {
-    QCOMPARE(QApplication::focusWidget(), control(field::AfgelegdKM0));
+    QCOMPARE(QApplication::focusWidget(), control(testing::ids::AfgelegdKM0));
+}
+
+void InputTest::typingAtStartReplacesTheFirstField() {
+    QTest::keyClicks(QApplication::focusWidget(), "10");
+    QCOMPARE(box(testing::ids::AfgelegdKM0)->text(), "10");
+}
+
+void InputTest::returnAndEnterPressAFocusedButton_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<ControlId>("button");
+    QTest::addColumn<QString>("message");  // what the initial texts end in
+    const QString zeroClockTime = "De kloktijd is nul; daarmee is geen snelheid te berekenen.";
+    const QString zeroSpeed = "De snelheid is nul; daarmee is geen kloktijd te berekenen.";
+    QTest::newRow("Return on BerSnelheid")
+        << Qt::Key_Return << testing::ids::BerSnelheid << zeroClockTime;
+    QTest::newRow("Enter on BerSnelheid")
+        << Qt::Key_Enter << testing::ids::BerSnelheid << zeroClockTime;
+    QTest::newRow("Return on BerKlokTijd")
+        << Qt::Key_Return << testing::ids::BerKlokTijd << zeroSpeed;
+    QTest::newRow("Space on BerKlokTijd")
+        << Qt::Key_Space << testing::ids::BerKlokTijd << zeroSpeed;
+}
+
+void InputTest::returnAndEnterPressAFocusedButton() {
+    QFETCH(Qt::Key, key);
+    QFETCH(ControlId, button);
+    QFETCH(QString, message);
+    control(button)->setFocus();
+    QTest::keyClick(control(button), key);
+    QList<testing::ShownDialog> shown;
+    QTRY_VERIFY(!(shown += dialogs.take()).isEmpty());
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, message);
 }
 
 void InputTest::focusCycle_data() {
@@ -190,7 +228,7 @@ void InputTest::enterAndEscapePressNothing() {
     QTest::qWait(50);  // longer than the dialog watch's period
     QVERIFY(dialogs.take().isEmpty());
     QCOMPARE(QApplication::focusWidget(), edit);
-    for (ControlId id : {control::BerSnelheid, control::BerKlokTijd}) {
+    for (ControlId id : {testing::ids::BerSnelheid, testing::ids::BerKlokTijd}) {
         auto* button = qobject_cast<QPushButton*>(control(id));
         QVERIFY(!button->isDefault() && !button->autoDefault());
     }
@@ -212,14 +250,14 @@ void InputTest::resultFieldsTakeNoInput() {
     QTest::mouseDClick(edit, Qt::LeftButton);
     QTest::keyClicks(edit, "12");
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(QApplication::focusWidget(), control(field::AfgelegdKM0));
+    QCOMPARE(QApplication::focusWidget(), control(testing::ids::AfgelegdKM0));
     QVERIFY(!edit->hasSelectedText());
     QCOMPARE(edit->text(), text);
     QVERIFY(!edit->isEnabled() && edit->isReadOnly());
 }
 
 void InputTest::contextMenuIsDutch() {
-    std::unique_ptr<QMenu> menu(box(field::AfgelegdKM0)->createStandardContextMenu());
+    std::unique_ptr<QMenu> menu(box(testing::ids::AfgelegdKM0)->createStandardContextMenu());
     QStringList texts;
     for (QAction* action : menu->actions()) {
         texts << action->text().remove(u'&').section(u'\t', 0, 0);

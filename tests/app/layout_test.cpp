@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "frame.hpp"
-#include "qstring_view.hpp"
+#include "utf8_text.hpp"
 #include "window_fixture.hpp"
 
 using namespace kadenzo;
@@ -44,58 +44,35 @@ void LayoutTest::grabHasTheScaledSize() {
 }
 
 void LayoutTest::initialTexts_data() {
-    QTest::addColumn<QString>("name");
+    // Named by the control's object name.
     QTest::addColumn<QString>("text");
-    QTest::newRow("AfgelegdKM(0)") << "AfgelegdKM_0"
-                                   << "0";
-    QTest::newRow("AfgelegdMtr(0)") << "AfgelegdMtr_0"
-                                    << "000";
-    QTest::newRow("KlokTijdHr(1)") << "KlokTijdHr_1"
-                                   << "0";
-    QTest::newRow("KlokTijdMin(2)") << "KlokTijdMin_2"
-                                    << "00";
-    QTest::newRow("KlokTijdSec(3)") << "KlokTijdSec_3"
-                                    << "00";
-    QTest::newRow("BerSnelheidVK(4)") << "BerSnelheidVK_4"
-                                      << "0";
-    QTest::newRow("BerSnelheidAK(1)") << "BerSnelheidAK_1"
-                                      << "00";
-    QTest::newRow("AfgelegdKM(1)") << "AfgelegdKM_1"
-                                   << "0";
-    QTest::newRow("AfgelegdMtr(1)") << "AfgelegdMtr_1"
-                                    << "000";
-    QTest::newRow("SnelheidVK(0)") << "SnelheidVK_0"
-                                   << "0";
-    QTest::newRow("SnelheidAK(0)") << "SnelheidAK_0"
-                                   << "0";
-    QTest::newRow("BerKlokTijdHr(0)") << "BerKlokTijdHr_0"
-                                      << "0";
-    QTest::newRow("BerKlokTijdMin(0)") << "BerKlokTijdMin_0"
-                                       << "00";
-    QTest::newRow("BerKlokTijdSec(0)") << "BerKlokTijdSec_0"
-                                       << "00";
-    QTest::newRow("Label1") << "Label1"
-                            << "Bereken de snelheid/tijd bij een afgelegde afstand.";
-    QTest::newRow("Label6") << "Label6"
-                            << "verise 1.3.1";
-    QTest::newRow("Label7") << "Label7"
-                            << "Vuko";
-    QTest::newRow("Label4(2)") << "Label4_2"
-                               << ",";
-    QTest::newRow("Label5(7)") << "Label5_7"
-                               << "sec";
-    QTest::newRow("Frame6(1)") << "Frame6_1"
-                               << "Afgelegde afstand in KM ?";
-    QTest::newRow("Frame12") << "Frame12"
-                             << "De berekende kloktijd is:";
-    QTest::newRow("Frame4") << "Frame4"
-                            << "";
-    QTest::newRow("BerKlokTijd") << "BerKlokTijd"
-                                 << "Bereken";
+    QTest::newRow("AfgelegdKM_0") << "0";
+    QTest::newRow("AfgelegdMtr_0") << "000";
+    QTest::newRow("KlokTijdHr_1") << "0";
+    QTest::newRow("KlokTijdMin_2") << "00";
+    QTest::newRow("KlokTijdSec_3") << "00";
+    QTest::newRow("BerSnelheidVK_4") << "0";
+    QTest::newRow("BerSnelheidAK_1") << "00";
+    QTest::newRow("AfgelegdKM_1") << "0";
+    QTest::newRow("AfgelegdMtr_1") << "000";
+    QTest::newRow("SnelheidVK_0") << "0";
+    QTest::newRow("SnelheidAK_0") << "0";
+    QTest::newRow("BerKlokTijdHr_0") << "0";
+    QTest::newRow("BerKlokTijdMin_0") << "00";
+    QTest::newRow("BerKlokTijdSec_0") << "00";
+    QTest::newRow("Label1") << "Bereken de snelheid/tijd bij een afgelegde afstand.";
+    QTest::newRow("Label6") << "verise 1.3.1";
+    QTest::newRow("Label7") << "Vuko";
+    QTest::newRow("Label4_2") << ",";
+    QTest::newRow("Label5_7") << "sec";
+    QTest::newRow("Frame6_1") << "Afgelegde afstand in KM ?";
+    QTest::newRow("Frame12") << "De berekende kloktijd is:";
+    QTest::newRow("Frame4") << "";
+    QTest::newRow("BerKlokTijd") << "Bereken";
 }
 
 void LayoutTest::initialTexts() {
-    QFETCH(QString, name);
+    const QString name = QTest::currentDataTag();
     QFETCH(QString, text);
     auto* widget = window().findChild<QWidget*>(name);
     QVERIFY2(widget, qPrintable(name));
@@ -111,32 +88,63 @@ void LayoutTest::initialTexts() {
 }
 
 void LayoutTest::placeSummedFromContainers_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");  // in the window's client area, pixels at 96 dots per inch
-    // Frame1 (120, 120)
-    QTest::newRow("Frame1") << "Frame1" << QRect(8, 8, 641, 521);
-    // Frame1 (120, 120) + (8280, 720)
-    QTest::newRow("Label6") << "Label6" << QRect(560, 56, 73, 25);
-    // Frame1 (120, 120) + Frame3 (360, 960) + Frame4 (360, 720) + Frame6(0) (360, 360)
-    //   + (360, 240): (1560, 2400)
-    QTest::newRow("AfgelegdKM(0)") << "AfgelegdKM_0" << QRect(104, 160, 33, 25);
-    // Frame1 + Frame3 + Frame4 + Frame7 (360, 1200) + (1920, 240): (3120, 3240)
-    QTest::newRow("KlokTijdSec(3)") << "KlokTijdSec_3" << QRect(208, 216, 33, 25);
-    // Frame1 + Frame3 + Frame5 (4560, 720) + Frame8 (240, 360) + (960, 480): (6240, 2640)
-    QTest::newRow("Label4(2)") << "Label4_2" << QRect(416, 176, 17, 17);
-    // Frame1 + Frame3 + Frame5 + (1320, 1560): (6360, 3360)
-    QTest::newRow("BerSnelheid") << "BerSnelheid" << QRect(424, 224, 89, 25);
-    // Frame1 (120, 120) + Frame2 (360, 4080) + Frame9 (360, 720) + Frame11 (360, 1080)
-    //   + (1320, 240): (2520, 6240)
-    QTest::newRow("SnelheidAK(0)") << "SnelheidAK_0" << QRect(168, 416, 33, 25);
-    // Frame1 + Frame2 + Frame10 (4560, 720) + Frame12 (240, 360) + (1920, 360): (7200, 5640)
-    QTest::newRow("BerKlokTijdSec(0)") << "BerKlokTijdSec_0" << QRect(480, 376, 33, 25);
-    // Frame1 + Frame2 + Frame10 + (1320, 1440): (6360, 6360)
-    QTest::newRow("BerKlokTijd") << "BerKlokTijd" << QRect(424, 424, 89, 25);
+    // Each row is named by the control's object name. The place is in the window's client area,
+    // in pixels at 96 dots per inch: the control's own left and top plus those of every container
+    // it lies in, in twips, divided by 15. For example AfgelegdKM(0): Frame1 (120, 120) + Frame3
+    // (360, 960) + Frame4 (360, 720) + Frame6(0) (360, 360) + its own (360, 240) = (1560, 2400).
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Frame1") << QRect(8, 8, 641, 521);
+    QTest::newRow("Label1") << QRect(32, 24, 513, 33);
+    QTest::newRow("Label7") << QRect(560, 32, 57, 17);
+    QTest::newRow("Label6") << QRect(560, 56, 73, 25);
+    QTest::newRow("Frame3") << QRect(32, 72, 593, 193);
+    QTest::newRow("Label2") << QRect(56, 96, 553, 33);
+    QTest::newRow("Frame4") << QRect(56, 120, 241, 137);
+    QTest::newRow("Frame6_0") << QRect(80, 144, 193, 49);
+    QTest::newRow("AfgelegdKM_0") << QRect(104, 160, 33, 25);
+    QTest::newRow("Label4_0") << QRect(144, 168, 25, 17);
+    QTest::newRow("AfgelegdMtr_0") << QRect(176, 160, 41, 25);
+    QTest::newRow("Label5_0") << QRect(224, 168, 41, 17);
+    QTest::newRow("Frame7") << QRect(80, 200, 193, 49);
+    QTest::newRow("KlokTijdHr_1") << QRect(88, 216, 33, 25);
+    QTest::newRow("Label5_1") << QRect(120, 224, 17, 17);
+    QTest::newRow("KlokTijdMin_2") << QRect(144, 216, 33, 25);
+    QTest::newRow("Label5_2") << QRect(176, 224, 25, 17);
+    QTest::newRow("KlokTijdSec_3") << QRect(208, 216, 33, 25);
+    QTest::newRow("Label5_3") << QRect(240, 224, 25, 17);
+    QTest::newRow("Frame5") << QRect(336, 120, 257, 137);
+    QTest::newRow("Frame8") << QRect(352, 144, 225, 65);
+    QTest::newRow("BerSnelheidVK_4") << QRect(376, 168, 33, 25);
+    QTest::newRow("Label4_2") << QRect(416, 176, 17, 17);
+    QTest::newRow("BerSnelheidAK_1") << QRect(424, 168, 33, 25);
+    QTest::newRow("Label4_1") << QRect(472, 176, 49, 17);
+    QTest::newRow("BerSnelheid") << QRect(424, 224, 89, 25);
+    QTest::newRow("Frame2") << QRect(32, 280, 593, 185);
+    QTest::newRow("Label3") << QRect(56, 304, 561, 41);
+    QTest::newRow("Frame9") << QRect(56, 328, 241, 129);
+    QTest::newRow("Frame6_1") << QRect(80, 344, 193, 49);
+    QTest::newRow("AfgelegdKM_1") << QRect(104, 360, 33, 25);
+    QTest::newRow("Label4_3") << QRect(144, 368, 25, 17);
+    QTest::newRow("AfgelegdMtr_1") << QRect(176, 360, 41, 25);
+    QTest::newRow("Label5_4") << QRect(224, 368, 41, 17);
+    QTest::newRow("Frame11") << QRect(80, 400, 193, 49);
+    QTest::newRow("SnelheidVK_0") << QRect(120, 416, 33, 25);
+    QTest::newRow("Label4_5") << QRect(160, 424, 17, 17);
+    QTest::newRow("SnelheidAK_0") << QRect(168, 416, 33, 25);
+    QTest::newRow("Label4_4") << QRect(216, 424, 49, 17);
+    QTest::newRow("Frame10") << QRect(336, 328, 257, 129);
+    QTest::newRow("Frame12") << QRect(352, 352, 225, 57);
+    QTest::newRow("BerKlokTijdHr_0") << QRect(360, 376, 33, 25);
+    QTest::newRow("Label5_5") << QRect(392, 384, 17, 17);
+    QTest::newRow("BerKlokTijdMin_0") << QRect(416, 376, 33, 25);
+    QTest::newRow("Label5_6") << QRect(448, 384, 25, 17);
+    QTest::newRow("BerKlokTijdSec_0") << QRect(480, 376, 33, 25);
+    QTest::newRow("Label5_7") << QRect(512, 384, 25, 17);
+    QTest::newRow("BerKlokTijd") << QRect(424, 424, 89, 25);
 }
 
 void LayoutTest::placeSummedFromContainers() {
-    QFETCH(QString, name);
+    const QString name = QTest::currentDataTag();
     QFETCH(QRect, place);
     auto* widget = window().findChild<QWidget*>(name);
     QVERIFY2(widget, qPrintable(name));

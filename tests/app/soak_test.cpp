@@ -13,10 +13,8 @@
 #include <variant>
 #include <vector>
 
-#include "clock_time.hpp"
-#include "messages.hpp"
-#include "qstring_view.hpp"
-#include "speed.hpp"
+#include "sections.hpp"
+#include "utf8_text.hpp"
 #include "window_fixture.hpp"
 
 using namespace kadenzo;
@@ -38,26 +36,27 @@ struct InputField {
 // Worked out by hand: two places for kilometres, hours, minutes and seconds, three for metres,
 // and any number for the speed in whole km/h and hundredths.
 const std::array<InputField, 9> inputFields{{
-    {field::AfgelegdKM0, 2},
-    {field::AfgelegdMtr0, 3},
-    {field::KlokTijdHr1, 2},
-    {field::KlokTijdMin2, 2},
-    {field::KlokTijdSec3, 2},
-    {field::AfgelegdKM1, 2},
-    {field::AfgelegdMtr1, 3},
-    {field::SnelheidVK0, 0},
-    {field::SnelheidAK0, 0},
+    {testing::ids::AfgelegdKM0, 2},
+    {testing::ids::AfgelegdMtr0, 3},
+    {testing::ids::KlokTijdHr1, 2},
+    {testing::ids::KlokTijdMin2, 2},
+    {testing::ids::KlokTijdSec3, 2},
+    {testing::ids::AfgelegdKM1, 2},
+    {testing::ids::AfgelegdMtr1, 3},
+    {testing::ids::SnelheidVK0, 0},
+    {testing::ids::SnelheidAK0, 0},
 }};
 
 const std::array<ControlId, 11> focusStops{
-    field::AfgelegdKM0,  field::AfgelegdMtr0,  field::KlokTijdHr1,   field::KlokTijdMin2,
-    field::KlokTijdSec3, control::BerSnelheid, field::AfgelegdKM1,   field::AfgelegdMtr1,
-    field::SnelheidVK0,  field::SnelheidAK0,   control::BerKlokTijd,
+    testing::ids::AfgelegdKM0,  testing::ids::AfgelegdMtr0, testing::ids::KlokTijdHr1,
+    testing::ids::KlokTijdMin2, testing::ids::KlokTijdSec3, testing::ids::BerSnelheid,
+    testing::ids::AfgelegdKM1,  testing::ids::AfgelegdMtr1, testing::ids::SnelheidVK0,
+    testing::ids::SnelheidAK0,  testing::ids::BerKlokTijd,
 };
 
-const std::array<ControlId, 5> resultFields{control::BerSnelheidVK4, control::BerSnelheidAK1,
-                                            control::BerKlokTijdHr0, control::BerKlokTijdMin0,
-                                            control::BerKlokTijdSec0};
+const std::array<ControlId, 5> resultFields{
+    testing::ids::BerSnelheidVK4, testing::ids::BerSnelheidAK1, testing::ids::BerKlokTijdHr0,
+    testing::ids::BerKlokTijdMin0, testing::ids::BerKlokTijdSec0};
 
 enum class EventKind {
     Type,
@@ -166,10 +165,6 @@ struct Expected {
     QStringList resultsAfter;
     std::optional<testing::ShownDialog> message;  // title, icon and text
 };
-
-testing::ShownDialog failureMessage(const Failure& failure) {
-    return {"Kadenzo", failureText(failure), QMessageBox::Critical, QMessageBox::Ok, true};
-}
 
 }  // namespace
 
@@ -317,7 +312,7 @@ Event SoakTest::clickOn(std::size_t row) {
 Event SoakTest::nextEvent(int index) {
     // A megabyte paste into one of the fields without a limit, then a click that reads it.
     for (std::size_t k = 0; k < megabyteSteps_.size(); ++k) {
-        const ControlId target = k % 2 == 0 ? field::SnelheidVK0 : field::SnelheidAK0;
+        const ControlId target = k % 2 == 0 ? testing::ids::SnelheidVK0 : testing::ids::SnelheidAK0;
         if (index == megabyteSteps_[k]) {
             Event event = clickOn(rowOf(target));
             event.kind = EventKind::MegabytePaste;
@@ -325,7 +320,7 @@ Event SoakTest::nextEvent(int index) {
             return event;
         }
         if (index == megabyteSteps_[k] + 1) {
-            return clickOn(rowOf(control::BerKlokTijd));
+            return clickOn(rowOf(testing::ids::BerKlokTijd));
         }
     }
 
@@ -337,8 +332,8 @@ Event SoakTest::nextEvent(int index) {
     if (roll < 46) {
         event.kind = EventKind::Paste;
         const QWidget* focus = window().focusWidget();
-        const bool unlimited =
-            focus && (focus == control(field::SnelheidVK0) || focus == control(field::SnelheidAK0));
+        const bool unlimited = focus && (focus == control(testing::ids::SnelheidVK0) ||
+                                         focus == control(testing::ids::SnelheidAK0));
         event.text = randomText(unlimited && random_.bounded(8) == 0 ? 4096 : 40);
     } else if (roll < 54) {
         event.kind = EventKind::Tab;
@@ -377,7 +372,7 @@ Event SoakTest::nextEvent(int index) {
         // A quarter of the clicks on the two buttons, the rest on any of the 48 controls.
         const std::size_t row =
             random_.bounded(4) == 0
-                ? rowOf(random_.bounded(2) ? control::BerSnelheid : control::BerKlokTijd)
+                ? rowOf(random_.bounded(2) ? testing::ids::BerSnelheid : testing::ids::BerKlokTijd)
                 : random_.bounded(static_cast<quint32>(controls.size()));
         return clickOn(row);
     }
@@ -408,65 +403,49 @@ void SoakTest::perform(const Event& event) {
     }
 }
 
-// A click on a button presses it, and so does a blank typed while it has the focus; nothing else
-// does.
+// A click on a button presses it, and so do a blank, Return or Enter typed while it has the
+// focus; nothing else does.
 std::optional<Expected> SoakTest::pressedBy(const Event& event) {
-    for (ControlId button : {control::BerSnelheid, control::BerKlokTijd}) {
+    for (ControlId button : {testing::ids::BerSnelheid, testing::ids::BerKlokTijd}) {
         const bool clicked = event.kind == EventKind::Click && event.row == rowOf(button);
-        const bool spaced = event.kind == EventKind::Type && event.key == Qt::Key_Space &&
-                            keyTarget() == control(button);
-        if (clicked || spaced) {
+        const bool keyed = (event.kind == EventKind::Enter ||
+                            (event.kind == EventKind::Type && event.key == Qt::Key_Space)) &&
+                           keyTarget() == control(button);
+        if (clicked || keyed) {
             return expectation(button);
         }
     }
     return std::nullopt;
 }
 
-// The outcome from the calculations themselves, on the texts the fields hold before the press.
+// The outcome that the window's description gives for the texts the fields hold before the press.
 Expected SoakTest::expectation(ControlId button) {
+    const Section& section = button == speedSection.button ? speedSection : clockTimeSection;
     Expected expected;
-    if (button == control::BerSnelheid) {
-        expected.inputs = {field::AfgelegdKM0, field::AfgelegdMtr0, field::KlokTijdHr1,
-                           field::KlokTijdMin2, field::KlokTijdSec3};
-        expected.results = {control::BerSnelheidVK4, control::BerSnelheidAK1};
-    } else {
-        expected.inputs = {field::AfgelegdKM1, field::AfgelegdMtr1, field::SnelheidVK0,
-                           field::SnelheidAK0};
-        expected.results = {control::BerKlokTijdHr0, control::BerKlokTijdMin0,
-                            control::BerKlokTijdSec0};
-    }
+    expected.inputs = QList<ControlId>(section.inputs.begin(), section.inputs.end());
+    expected.results = QList<ControlId>(section.results.begin(), section.results.end());
     expected.inputsAfter = textsOf(expected.inputs);
     expected.resultsAfter = textsOf(expected.results);
-    QList<QByteArray> utf8;
+    std::vector<QByteArray> utf8;
     for (const QString& text : expected.inputsAfter) {
-        utf8 << text.toUtf8();
+        utf8.push_back(text.toUtf8());
     }
-    const auto view = [&](qsizetype i) {
-        return std::string_view(utf8[i].constData(), static_cast<std::size_t>(utf8[i].size()));
-    };
+    std::vector<std::string_view> texts;
+    std::ranges::transform(utf8, std::back_inserter(texts), view);
 
-    if (button == control::BerSnelheid) {
-        const SpeedOutcome outcome = calculateSpeed({view(0), view(1), view(2), view(3), view(4)});
-        if (const auto* result = std::get_if<SpeedResult>(&outcome)) {
-            expected.resultsAfter = {toQString(result->whole), toQString(result->hundredths)};
-        } else if (const auto* error = std::get_if<InputError>(&outcome)) {
+    for (const Effect& effect : section.press(texts)) {
+        if (const auto* write = std::get_if<WriteText>(&effect)) {
+            const qsizetype input = expected.inputs.indexOf(write->field);
+            QStringList& after = input >= 0 ? expected.inputsAfter : expected.resultsAfter;
+            after[input >= 0 ? input : expected.results.indexOf(write->field)] =
+                toQString(write->text);
+        } else if (const auto* message = std::get_if<ShowMessage>(&effect)) {
             expected.message =
-                testing::ShownDialog{"Gegevens invoer fout", toQString(error->prompt),
-                                     QMessageBox::Warning, QMessageBox::Ok, true};
-        } else {
-            expected.message = failureMessage(std::get<Failure>(outcome));
+                testing::ShownDialog{toQString(message->title), toQString(message->text),
+                                     message->icon == MessageIcon::Warning ? QMessageBox::Warning
+                                                                           : QMessageBox::Critical,
+                                     QMessageBox::Ok, true};
         }
-        return expected;
-    }
-    const ClockTimeOutcome outcome = calculateClockTime({view(0), view(1), view(2), view(3)});
-    if (outcome.rewrittenHundredths) {
-        expected.inputsAfter[3] = toQString(*outcome.rewrittenHundredths);
-    }
-    if (const auto* result = std::get_if<ClockTimeResult>(&outcome.result)) {
-        expected.resultsAfter = {toQString(result->hours), toQString(result->minutes),
-                                 toQString(result->seconds)};
-    } else {
-        expected.message = failureMessage(std::get<Failure>(outcome.result));
     }
     return expected;
 }

@@ -61,4 +61,23 @@ void WindowTest::click(ControlId button) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
+void WindowTest::type(const QList<ControlId>& fields, const QStringList& texts) {
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        box(fields[i])->setText(texts[i]);
+    }
+}
+
+QStringList WindowTest::texts(const QList<ControlId>& fields) {
+    QStringList result;
+    for (ControlId id : fields) {
+        result << box(id)->text();
+    }
+    return result;
+}
+
+QString WindowTest::focusName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
 }  // namespace kadenzo::testing

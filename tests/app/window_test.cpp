@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QMenuBar>
 
-#include "icon.hpp"
+#include "icon_image.hpp"
 #include "window_fixture.hpp"
 
 using namespace kadenzo;
@@ -27,7 +27,7 @@ void WindowTestCase::captionAndNoMenuBar() {
 void WindowTestCase::titleBarShowsTheCalculator() {
     const QImage shown =
         window().windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(shown, calculatorIcon().convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(shown, calculatorIconImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 void WindowTestCase::applicationNamesAndVersion() {
@@ -39,15 +39,15 @@ void WindowTestCase::applicationNamesAndVersion() {
 
 // Typing into an input field and resizing the window leave the results of an earlier click.
 void WindowTestCase::resultsOnlyChangeOnAClick() {
-    box(field::AfgelegdKM0)->setText("10");
-    box(field::KlokTijdMin2)->setText("50");
-    click(control::BerSnelheid);
-    QCOMPARE(box(control::BerSnelheidVK4)->text(), "12");
-    box(field::AfgelegdKM0)->setFocus();
-    QTest::keyClicks(box(field::AfgelegdKM0), "5");
+    box(testing::ids::AfgelegdKM0)->setText("10");
+    box(testing::ids::KlokTijdMin2)->setText("50");
+    click(testing::ids::BerSnelheid);
+    QCOMPARE(box(testing::ids::BerSnelheidVK4)->text(), "12");
+    box(testing::ids::AfgelegdKM0)->setFocus();
+    QTest::keyClicks(box(testing::ids::AfgelegdKM0), "5");
     window().resize(700, 600);
-    QCOMPARE(box(control::BerSnelheidVK4)->text(), "12");
-    QCOMPARE(box(control::BerSnelheidAK1)->text(), "0");
+    QCOMPARE(box(testing::ids::BerSnelheidVK4)->text(), "12");
+    QCOMPARE(box(testing::ids::BerSnelheidAK1)->text(), "0");
 }
 
 KADENZO_WINDOW_TEST_MAIN(WindowTestCase)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "printers.hpp"
+
 namespace kadenzo {
 namespace {
 
@@ -9,14 +11,9 @@ constexpr const char* notWritten = nullptr;
 
 struct Row {
     ClockTimeInput input;
-    const char* rewritten;  // SnelheidAK(0) afterwards, or notWritten
+    const char* rewritten;  // the hundredths field afterwards, or notWritten
     ClockTimeResult expected;
 };
-
-std::string describe(const ClockTimeInput& in) {
-    return "\"" + std::string(in.km) + "\" \"" + std::string(in.metres) + "\" \"" +
-           std::string(in.wholeKmh) + "\" \"" + std::string(in.hundredths) + "\"";
-}
 
 std::optional<std::string> rewrite(const char* text) {
     return text ? std::optional<std::string>(text) : std::nullopt;
@@ -61,14 +58,12 @@ TEST(ClockTimeCalculation, WorkedRows) {
         {{"0", "000", "-12", "0"}, notWritten, {"0", "0", "0"}},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(describe(row.input));
+        SCOPED_TRACE(::testing::PrintToString(row.input));
         const auto outcome = calculateClockTime(row.input);
         EXPECT_EQ(outcome.rewrittenHundredths, rewrite(row.rewritten));
         const auto* result = std::get_if<ClockTimeResult>(&outcome.result);
-        ASSERT_NE(result, nullptr);
-        EXPECT_EQ(result->hours, row.expected.hours);
-        EXPECT_EQ(result->minutes, row.expected.minutes);
-        EXPECT_EQ(result->seconds, row.expected.seconds);
+        ASSERT_NE(result, nullptr) << ::testing::PrintToString(outcome.result);
+        EXPECT_EQ(*result, row.expected);
     }
 }
 
@@ -97,7 +92,7 @@ TEST(ClockTimeCalculation, FailuresNameTheirStepAndKeepTheRewrite) {
     constexpr auto conversion = FailureKind::ConversionFailure;
     constexpr auto overflow = FailureKind::Overflow;
     const Failure zeroSpeed{FailureKind::DivisionByZero, Subject::Speed, {}};
-    const auto inField = [](FailureKind kind, ControlId field) {
+    const auto inField = [](FailureKind kind, Field field) {
         return Failure{kind, Subject::Field, field};
     };
     const std::string beyondDoubles = "1" + std::string(400, '0');
@@ -105,22 +100,24 @@ TEST(ClockTimeCalculation, FailuresNameTheirStepAndKeepTheRewrite) {
         {{"0", "000", "0", "0"}, notWritten, zeroSpeed},  // the initial texts
         {{"10", "0", "0", "00"}, notWritten, zeroSpeed},
         {{"10", "0", "-1", "100"}, notWritten, zeroSpeed},
-        {{"", "x", "x", "x"}, notWritten, inField(conversion, field::AfgelegdKM1)},
-        {{"32768", "0", "1", "0"}, notWritten, inField(overflow, field::AfgelegdKM1)},
-        {{"1", "1e3", "1", "0"}, notWritten, inField(conversion, field::AfgelegdMtr1)},
-        {{"10", "0", "12", ""}, notWritten, inField(conversion, field::SnelheidAK0)},
-        {{"10", "0", "", "40000"}, notWritten, inField(overflow, field::SnelheidAK0)},
-        {{"10", "0", "", "5"}, "50", inField(conversion, field::SnelheidVK0)},
-        {{"10", "0", "12,5", "5"}, "50", inField(conversion, field::SnelheidVK0)},
-        {{"10", "0", beyondDoubles, "2"}, "20", inField(overflow, field::SnelheidVK0)},
+        {{"", "x", "x", "x"}, notWritten, inField(conversion, Field::Kilometres)},
+        {{"32768", "0", "1", "0"}, notWritten, inField(overflow, Field::Kilometres)},
+        {{"1", "1e3", "1", "0"}, notWritten, inField(conversion, Field::Metres)},
+        {{"10", "0", "12", ""}, notWritten, inField(conversion, Field::Hundredths)},
+        {{"10", "0", "", "40000"}, notWritten, inField(overflow, Field::Hundredths)},
+        {{"10", "0", "", "5"}, "50", inField(conversion, Field::WholeKmh)},
+        {{"10", "0", "12,5", "5"}, "50", inField(conversion, Field::WholeKmh)},
+        {{"10", "0", beyondDoubles, "2"}, "20", inField(overflow, Field::WholeKmh)},
         {{"10", "0", "-0", "0"}, notWritten, zeroSpeed},
+        {{"10", "0", "1:30", "5"}, "50", inField(conversion, Field::WholeKmh)},
+        {{"10", "1/2", "12", "5"}, notWritten, inField(conversion, Field::Metres)},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(describe(row.input));
+        SCOPED_TRACE(::testing::PrintToString(row.input));
         const auto outcome = calculateClockTime(row.input);
         EXPECT_EQ(outcome.rewrittenHundredths, rewrite(row.rewritten));
         const auto* failure = std::get_if<Failure>(&outcome.result);
-        ASSERT_NE(failure, nullptr);
+        ASSERT_NE(failure, nullptr) << ::testing::PrintToString(outcome.result);
         EXPECT_EQ(*failure, row.expected);
     }
 }

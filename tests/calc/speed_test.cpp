@@ -2,25 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "printers.hpp"
+
 namespace kadenzo {
 namespace {
-
-std::string describe(const SpeedOutcome& outcome) {
-    if (const auto* r = std::get_if<SpeedResult>(&outcome)) {
-        return "result \"" + r->whole + "\" \"" + r->hundredths + "\"";
-    }
-    if (const auto* e = std::get_if<InputError>(&outcome)) {
-        return "prompt \"" + std::string(e->prompt) + "\" at " + std::string(e->field.name) + "(" +
-               std::to_string(e->field.index) + ")";
-    }
-    const auto& f = std::get<Failure>(outcome);
-    std::string text = "failure kind " + std::to_string(static_cast<int>(f.kind)) + " subject " +
-                       std::to_string(static_cast<int>(f.subject));
-    if (f.field) {
-        text += " at " + std::string(f.field->name) + "(" + std::to_string(f.field->index) + ")";
-    }
-    return text;
-}
 
 struct Row {
     SpeedInput input;
@@ -29,13 +14,8 @@ struct Row {
 
 void checkRows(std::initializer_list<Row> rows) {
     for (const auto& row : rows) {
-        const auto& in = row.input;
-        SCOPED_TRACE("\"" + std::string(in.km) + "\" \"" + std::string(in.metres) + "\" \"" +
-                     std::string(in.hours) + "\" \"" + std::string(in.minutes) + "\" \"" +
-                     std::string(in.seconds) + "\"");
-        const auto outcome = calculateSpeed(row.input);
-        EXPECT_EQ(outcome, row.expected)
-            << describe(outcome) << " instead of " << describe(row.expected);
+        SCOPED_TRACE(::testing::PrintToString(row.input));
+        EXPECT_EQ(calculateSpeed(row.input), row.expected);
     }
 }
 
@@ -70,44 +50,35 @@ TEST(SpeedCalculation, ExtremeNegativeTimeGivesPlainDigits) {
     // 1 km in 1 min -60 s: t is about -4e-8 minutes, a speed beyond ten million km/h.
     const auto outcome = calculateSpeed({"1", "0", "0", "1", "-60"});
     const auto* r = std::get_if<SpeedResult>(&outcome);
-    ASSERT_NE(r, nullptr) << describe(outcome);
+    ASSERT_NE(r, nullptr) << ::testing::PrintToString(outcome);
     EXPECT_EQ(r->whole, "-1509949440");
     EXPECT_EQ(r->hundredths, "0");
 }
 
 TEST(SpeedCalculation, InputErrorsComeBeforeConversionsAndNameTheField) {
-    const auto message = [](std::string_view prompt, ControlId field) {
-        return InputError{prompt, field};
-    };
+    constexpr auto range = Prompt::MinutesSecondsRange;
+    constexpr auto empty = Prompt::ClockTimeEmpty;
     checkRows({
-        {{"", "0", "0", "50", "0"}, message(prompt::kilometres, field::AfgelegdKM0)},
-        {{"", "", "", "", ""}, message(prompt::kilometres, field::AfgelegdKM0)},
-        {{"abc", "", "x", "x", "x"}, message(prompt::metres, field::AfgelegdMtr0)},
-        {{"10", "0", "", "", "75"}, message(prompt::clockTimeEmpty, field::KlokTijdHr1)},
-        {{"10", "0", "0", "", "75"}, message(prompt::clockTimeEmpty, field::KlokTijdMin2)},
-        {{"10", "0", "0", "50", ""}, message(prompt::clockTimeEmpty, field::KlokTijdSec3)},
-        {{"10", "0", "x", "x", ""}, message(prompt::clockTimeEmpty, field::KlokTijdSec3)},
-        {{"10", "0", "0", "60", "0"}, message(prompt::minutesSecondsRange, field::KlokTijdMin2)},
-        {{"10", "0", "0", "60", "60"}, message(prompt::minutesSecondsRange, field::KlokTijdMin2)},
-        {{"10", "0", "0", "0", "60"}, message(prompt::minutesSecondsRange, field::KlokTijdSec3)},
-        {{"10", "0", "999", "0", "60"},
-         message(prompt::minutesSecondsRange, field::KlokTijdSec3)},  // before hours x 60
+        {{"", "0", "0", "50", "0"}, InputError{Prompt::Kilometres, Field::Kilometres}},
+        {{"", "", "", "", ""}, InputError{Prompt::Kilometres, Field::Kilometres}},
+        {{"abc", "", "x", "x", "x"}, InputError{Prompt::Metres, Field::Metres}},
+        {{"10", "0", "", "", "75"}, InputError{empty, Field::Hours}},
+        {{"10", "0", "0", "", "75"}, InputError{empty, Field::Minutes}},
+        {{"10", "0", "0", "", ""}, InputError{empty, Field::Minutes}},  // the first empty one
+        {{"10", "0", "0", "50", ""}, InputError{empty, Field::Seconds}},
+        {{"10", "0", "x", "x", ""}, InputError{empty, Field::Seconds}},
+        {{"10", "0", "0", "60", "0"}, InputError{range, Field::Minutes}},
+        {{"10", "0", "0", "60", "60"}, InputError{range, Field::Minutes}},
+        {{"10", "0", "0", "0", "60"}, InputError{range, Field::Seconds}},
+        {{"10", "0", "999", "0", "60"}, InputError{range, Field::Seconds}},  // before hours x 60
     });
 }
 
-TEST(SpeedCalculation, PromptTextsAreExact) {
-    EXPECT_EQ(prompt::kilometres, " Het aantal kilometers moet liggen tussen 0 en 99 ");
-    EXPECT_EQ(prompt::metres, " Het aantal meters moet liggen tussen 0 en 999 ");
-    EXPECT_EQ(prompt::clockTimeEmpty, " De Kloktijd velden mogen niet leeg blijven ");
-    EXPECT_EQ(prompt::minutesSecondsRange,
-              " Het aantal Minuten en Seconden moet liggen tussen 0 en 59 ");
-}
-
 TEST(SpeedCalculation, FailuresNameTheirStepAndField) {
-    const auto inField = [](FailureKind kind, ControlId field) {
+    const auto inField = [](FailureKind kind, Field field) {
         return Failure{kind, Subject::Field, field};
     };
-    const Failure clockTimeTooLarge{FailureKind::Overflow, Subject::ClockTime, field::KlokTijdHr1};
+    const Failure clockTimeTooLarge{FailureKind::Overflow, Subject::ClockTime, Field::Hours};
     const Failure zeroClockTime{FailureKind::DivisionByZero, Subject::ClockTime, {}};
     constexpr auto conversion = FailureKind::ConversionFailure;
     constexpr auto overflow = FailureKind::Overflow;
@@ -118,14 +89,17 @@ TEST(SpeedCalculation, FailuresNameTheirStepAndField) {
         {{"0", "000", "0", "00", "00"}, zeroClockTime},  // the initial texts
         {{"1", "0", "0", "-1", "-0"}, result("-60", "0")},
         {{"1", "0", "1", "-60", "0"}, zeroClockTime},
-        {{"abc", "0", "", "", ""}, inField(conversion, field::AfgelegdKM0)},
-        {{" ", "0", "0", "50", "0"}, inField(conversion, field::AfgelegdKM0)},
-        {{"99999", "x", "0", "50", "0"}, inField(overflow, field::AfgelegdKM0)},
-        {{"1", "1.5", "0", "50", "0"}, inField(conversion, field::AfgelegdMtr0)},
-        {{"1", "0", "x", "y", "z"}, inField(conversion, field::KlokTijdHr1)},
-        {{"1", "0", "1", "y", "99"}, inField(conversion, field::KlokTijdMin2)},
-        {{"1", "0", "1", "1", "1 0"}, inField(conversion, field::KlokTijdSec3)},
-        {{"1", "0", "1", "1", "-32769"}, inField(overflow, field::KlokTijdSec3)},
+        {{"abc", "0", "", "", ""}, inField(conversion, Field::Kilometres)},
+        {{" ", "0", "0", "50", "0"}, inField(conversion, Field::Kilometres)},
+        {{"99999", "x", "0", "50", "0"}, inField(overflow, Field::Kilometres)},
+        {{"1", "1.5", "0", "50", "0"}, inField(conversion, Field::Metres)},
+        {{"1", "0", "x", "y", "z"}, inField(conversion, Field::Hours)},
+        {{"1", "0", "1", "y", "99"}, inField(conversion, Field::Minutes)},
+        {{"1", "0", "1", "1", "1 0"}, inField(conversion, Field::Seconds)},
+        {{"1", "0", "1", "1", "-32769"}, inField(overflow, Field::Seconds)},
+        // every time text is converted before minutes and seconds are tested against 59
+        {{"1", "0", "1", "60", "x"}, inField(conversion, Field::Seconds)},
+        {{"1", "0", "1", "1:30", "0"}, inField(conversion, Field::Minutes)},
     });
 }
 

@@ -53,6 +53,8 @@ TEST(TextToInteger16, ReadsTheNumberSpellingsAndRefusesTheRest) {
         {"- 5", conversionFailure},
         {"\t5", conversionFailure},
         {"0x10", conversionFailure},
+        {"1:30", conversionFailure},
+        {"1/2", conversionFailure},
         {"\xd9\xa1\xd9\xa2", conversionFailure},  // Arabic-Indic digits one and two
         {std::string("1\0", 2), conversionFailure},
         {std::string(1000, '9') + "x", conversionFailure},
@@ -86,6 +88,9 @@ TEST(TextToDouble, ReadsWholeNumbersOfAnyLength) {
          1.7976931348623157e308},
         {"1" + std::string(309, '0'), overflow},
         {"-1" + std::string(309, '0'), overflow},
+        // 309 digits, as many as the largest double has, but above it: too large, still a number
+        {"2" + std::string(308, '0'), overflow},
+        {"-9" + std::string(308, '9'), overflow},
         {std::string(1000, '0') + "5", 5.0},
         {"", conversionFailure},
         {" ", conversionFailure},
@@ -94,6 +99,8 @@ TEST(TextToDouble, ReadsWholeNumbersOfAnyLength) {
         {"inf", conversionFailure},
         {"nan", conversionFailure},
         {"0x1p3", conversionFailure},
+        {"1:30", conversionFailure},
+        {"1/2", conversionFailure},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE("text \"" + row.text.substr(0, 40) + "\"");

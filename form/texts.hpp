@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "clock_time.hpp"
+#include "failure.hpp"
+#include "speed.hpp"
+
+// The Dutch texts of the messages and of the answers a screen reader speaks.
+
+namespace kadenzo {
+
+inline constexpr std::string_view inputErrorTitle = "Gegevens invoer fout";
+inline constexpr std::string_view failureTitle = "Kadenzo";
+
+// The prompt of the input-error message, shown as it stands: each begins and ends with a blank.
+std::string_view promptText(Prompt prompt);
+
+// The name of an input field as a message calls it: "kilometers", "honderdsten km/uur".
+std::string_view fieldName(Field field);
+
+// The sentence that tells the user what kept the calculation from a result.
+std::string failureText(const Failure& failure);
+
+// The answers in words: "Snelheid: 12,06 km per uur", "Kloktijd: 1 uur, 41 minuten, 15 seconden".
+std::string speedAnswer(const SpeedResult& result);
+std::string clockTimeAnswer(const ClockTimeResult& result);
+
+}  // namespace kadenzo

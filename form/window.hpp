@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+#include "controls.hpp"
+
+// The main window itself: its caption, the size of its client area and its fonts.
+
+namespace kadenzo {
+
+inline constexpr std::string_view windowTitle = "Kadenzo";
+
+// Twips: 1440 to the inch, so 15 to the pixel at 96 dots per inch.
+inline constexpr int twipsPerInch = 1440;
+inline constexpr int twipsPerPixel = 15;
+inline constexpr int clientWidth = 9900;
+inline constexpr int clientHeight = 8055;
+
+// Where the face is missing, a front-end puts a plain sans-serif face of its platform in its place.
+inline constexpr std::string_view fontFace = "MS Sans Serif";
+
+struct Font {
+    double points;
+    bool bold;
+};
+
+constexpr Font fontOf(FontSize size) {
+    switch (size) {
+        case FontSize::Window:
+            return {8.25, false};
+        case FontSize::Bold8_25:
+            return {8.25, true};
+        case FontSize::Bold9_75:
+            return {9.75, true};
+        case FontSize::Bold12:
+            return {12, true};
+        case FontSize::Bold13_5:
+            return {13.5, true};
+    }
+    return {8.25, false};
+}
+
+}  // namespace kadenzo

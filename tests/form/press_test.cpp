@@ -1,0 +1,125 @@
+// What a press of each "Bereken" button does, as the ordered effects every front-end applies.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sections.hpp"
+
+namespace kadenzo {
+
+// How GoogleTest shows an effect when an expectation fails.
+void PrintTo(const Effect& effect, std::ostream* out) {
+    const auto id = [](ControlId c) {
+        return std::string(c.name) + "(" + std::to_string(c.index) + ")";
+    };
+    if (const auto* write = std::get_if<WriteText>(&effect)) {
+        *out << "write " << id(write->field) << " \"" << write->text << '"';
+    } else if (const auto* message = std::get_if<ShowMessage>(&effect)) {
+        *out << (message->icon == MessageIcon::Warning ? "warning" : "error") << " \""
+             << message->title << "\": \"" << message->text << '"';
+    } else if (const auto* select = std::get_if<SelectField>(&effect)) {
+        *out << "select " << id(select->field);
+    } else {
+        const auto& describe = std::get<Describe>(effect);
+        *out << "describe " << id(describe.control) << " \"" << describe.text << '"';
+    }
+}
+
+namespace {
+
+constexpr ControlId speedButton{"BerSnelheid"};
+constexpr ControlId clockTimeButton{"BerKlokTijd"};
+const std::string inputErrorTitle = "Gegevens invoer fout";
+
+struct Row {
+    std::vector<std::string_view> texts;
+    Effects expected;
+};
+
+ShowMessage error(std::string text) {
+    return {MessageIcon::Error, "Kadenzo", std::move(text)};
+}
+
+ShowMessage warning(std::string text) {
+    return {MessageIcon::Warning, "Gegevens invoer fout", std::move(text)};
+}
+
+void check(const Section& section, const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.texts));
+        EXPECT_EQ(section.press(row.texts), row.expected);
+    }
+}
+
+TEST(SpeedPress, WritesResultsThenDescribesTheAnswer) {
+    check(speedSection,
+          {
+              {{"21", "97", "1", "45", "0"},
+               {WriteText{{"BerSnelheidVK", 4}, "12"}, WriteText{{"BerSnelheidAK", 1}, "05"},
+                Describe{speedButton, "Snelheid: 12,05 km per uur"}}},
+              {{"10", "0", "0", "-9", "0"},
+               {WriteText{{"BerSnelheidVK", 4}, "-67"}, WriteText{{"BerSnelheidAK", 1}, "33"},
+                Describe{speedButton, "Snelheid: -67,33 km per uur"}}},
+          });
+}
+
+TEST(SpeedPress, MessageThenFocusOnTheFieldToCorrect) {
+    check(speedSection,
+          {
+              {{"", "0", "0", "50", "0"},
+               {Describe{speedButton, ""},
+                warning(" Het aantal kilometers moet liggen tussen 0 en 99 "),
+                SelectField{{"AfgelegdKM", 0}}}},
+              {{"10", "0", "0", "", ""},
+               {Describe{speedButton, ""}, warning(" De Kloktijd velden mogen niet leeg blijven "),
+                SelectField{{"KlokTijdMin", 2}}}},
+              {{"10", "0", "0", "60", "x"},
+               {Describe{speedButton, ""}, error("De invoer bij seconden is geen geheel getal."),
+                SelectField{{"KlokTijdSec", 3}}}},
+              // a division by zero has no field to correct
+              {{"0", "000", "0", "00", "00"},
+               {Describe{speedButton, ""},
+                error("De kloktijd is nul; daarmee is geen snelheid te berekenen.")}},
+          });
+}
+
+TEST(ClockTimePress, RewriteComesFirstAlsoBeforeAFailure) {
+    check(clockTimeSection,
+          {
+              {{"10", "000", "11", "5"},
+               {WriteText{{"SnelheidAK", 0}, "50"}, WriteText{{"BerKlokTijdHr", 0}, "0"},
+                WriteText{{"BerKlokTijdMin", 0}, "52"}, WriteText{{"BerKlokTijdSec", 0}, "10"},
+                Describe{clockTimeButton, "Kloktijd: 0 uur, 52 minuten, 10 seconden"}}},
+              {{"10", "0", "", "5"},
+               {WriteText{{"SnelheidAK", 0}, "50"}, Describe{clockTimeButton, ""},
+                error("De invoer bij snelheid in hele km/uur is geen geheel getal."),
+                SelectField{{"SnelheidVK", 0}}}},
+              {{"10", "0", "12", "40000"},
+               {Describe{clockTimeButton, ""},
+                error("De invoer bij honderdsten km/uur is te groot om mee te rekenen."),
+                SelectField{{"SnelheidAK", 0}}}},
+              {{"0", "000", "0", "0"},
+               {Describe{clockTimeButton, ""},
+                error("De snelheid is nul; daarmee is geen kloktijd te berekenen.")}},
+          });
+}
+
+TEST(ClockTimePress, AnswerCountsOneInTheSingular) {
+    // 1 km at 59 km/h: 60 / 59 = 1.0169... minutes, the fraction times 60 is 1.01 seconds.
+    check(clockTimeSection,
+          {
+              {{"1", "0", "59", "0"},
+               {WriteText{{"BerKlokTijdHr", 0}, "0"}, WriteText{{"BerKlokTijdMin", 0}, "1"},
+                WriteText{{"BerKlokTijdSec", 0}, "1"},
+                Describe{clockTimeButton, "Kloktijd: 0 uur, 1 minuut, 1 seconde"}}},
+              {{"10", "000", "0", "01"},
+               {WriteText{{"BerKlokTijdHr", 0}, "1000"}, WriteText{{"BerKlokTijdMin", 0}, "0"},
+                WriteText{{"BerKlokTijdSec", 0}, "0"},
+                Describe{clockTimeButton, "Kloktijd: 1000 uur, 0 minuten, 0 seconden"}}},
+          });
+}
+
+}  // namespace
+}  // namespace kadenzo
