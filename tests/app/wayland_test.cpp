@@ -6,8 +6,9 @@
 #include "window_fixture.hpp"
 
 using namespace kadenzo;
+using namespace kadenzo::testing;
 
-class WaylandTest : public testing::WindowTest {
+class WaylandTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -19,10 +20,10 @@ private slots:
 
 private:
     // Replaces a field's text by typing, as a user does after selecting it.
-    void type(ControlId field, const QString& text);
+    void typeInto(ControlId field, const QString& text);
 };
 
-void WaylandTest::type(ControlId field, const QString& text) {
+void WaylandTest::typeInto(ControlId field, const QString& text) {
     box(field)->selectAll();
     QTest::keyClicks(box(field), text);
     QCOMPARE(box(field)->text(), text);
@@ -45,32 +46,32 @@ void WaylandTest::desktopEntryIsTheAppId() {
 }
 
 void WaylandTest::bothButtonsAnswer() {
-    type(field::AfgelegdKM0, "12");
-    type(field::AfgelegdMtr0, "700");
-    type(field::KlokTijdHr1, "1");
-    type(field::KlokTijdMin2, "0");
-    type(field::KlokTijdSec3, "0");
-    click(control::BerSnelheid);
-    QCOMPARE(box(control::BerSnelheidVK4)->text(), "12");
-    QCOMPARE(box(control::BerSnelheidAK1)->text(), "69");
+    typeInto(ids::AfgelegdKM0, "12");
+    typeInto(ids::AfgelegdMtr0, "700");
+    typeInto(ids::KlokTijdHr1, "1");
+    typeInto(ids::KlokTijdMin2, "0");
+    typeInto(ids::KlokTijdSec3, "0");
+    click(ids::BerSnelheid);
+    QCOMPARE(box(ids::BerSnelheidVK4)->text(), "12");
+    QCOMPARE(box(ids::BerSnelheidAK1)->text(), "69");
 
     // A marathon at 10.5 km/h: the tenths "5" are rewritten as hundredths.
-    type(field::AfgelegdKM1, "42");
-    type(field::AfgelegdMtr1, "195");
-    type(field::SnelheidVK0, "10");
-    type(field::SnelheidAK0, "5");
-    click(control::BerKlokTijd);
-    QCOMPARE(box(field::SnelheidAK0)->text(), "50");
-    QCOMPARE(box(control::BerKlokTijdHr0)->text(), "4");
-    QCOMPARE(box(control::BerKlokTijdMin0)->text(), "1");
-    QCOMPARE(box(control::BerKlokTijdSec0)->text(), "6");
+    typeInto(ids::AfgelegdKM1, "42");
+    typeInto(ids::AfgelegdMtr1, "195");
+    typeInto(ids::SnelheidVK0, "10");
+    typeInto(ids::SnelheidAK0, "5");
+    click(ids::BerKlokTijd);
+    QCOMPARE(box(ids::SnelheidAK0)->text(), "50");
+    QCOMPARE(box(ids::BerKlokTijdHr0)->text(), "4");
+    QCOMPARE(box(ids::BerKlokTijdMin0)->text(), "1");
+    QCOMPARE(box(ids::BerKlokTijdSec0)->text(), "6");
 }
 
 // The message box is a second window on the compositor, modal over the first.
 void WaylandTest::failureShowsAMessage() {
-    type(field::AfgelegdKM0, "x");
-    click(control::BerSnelheid);
-    const QList<testing::ShownDialog> shown = dialogs.take();
+    typeInto(ids::AfgelegdKM0, "x");
+    click(ids::BerSnelheid);
+    const QList<ShownDialog> shown = dialogs.take();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, "De invoer bij kilometers is geen geheel getal.");
     QCOMPARE(shown[0].icon, QMessageBox::Critical);
