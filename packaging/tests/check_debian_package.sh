@@ -38,8 +38,8 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation qt6-transla
 done
 
 files=$(dpkg-deb -c "$package" | awk '{print $6}')
-for path in ./usr/bin/kadenzo ./usr/share/applications/$id.desktop \
-    ./usr/share/metainfo/$id.metainfo.xml \
+for path in ./usr/bin/kadenzo ./usr/share/man/man1/kadenzo.1.gz \
+    ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
     ./usr/share/doc/kadenzo/copyright ./usr/share/doc/kadenzo/changelog.gz; do
     grep -qx "$path" <<<"$files" || fail "not in the package: $path"
 done
@@ -57,9 +57,10 @@ changelog=$(gzip -dc "$root/usr/share/doc/kadenzo/changelog.gz" | head -n 1)
 [[ $changelog == "kadenzo ($version) "* ]] || fail "changelog: $changelog"
 grep -qx 'License: MIT' "$root/usr/share/doc/kadenzo/copyright" || fail "copyright: no MIT licence"
 
-echo "lintian:"
+# Its notes (I:) are shown as well; only an error fails the check.
 status=0
-report=$(lintian --fail-on error "$package" 2>&1) || status=$?
-grep -v '^running with root privileges' <<<"$report" || true
+report=$(lintian --display-info --fail-on error "$package" 2>&1) || status=$?
+report=$(grep -v '^running with root privileges' <<<"$report" || true)
+echo "lintian: ${report:-nothing to report}"
 ((status == 0)) || fail "lintian found errors"
 exit $failed
