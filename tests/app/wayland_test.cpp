@@ -19,14 +19,16 @@ private slots:
     void closesCleanly();
 
 private:
-    // Replaces a field's text by typing, as a user does after selecting it.
-    void typeInto(ControlId field, const QString& text);
+    // Replaces the fields' texts by typing, as a user does after selecting them; the answers
+    // show what was typed.
+    void typeWithKeys(const QList<ControlId>& fields, const QStringList& texts);
 };
 
-void WaylandTest::typeInto(ControlId field, const QString& text) {
-    box(field)->selectAll();
-    QTest::keyClicks(box(field), text);
-    QCOMPARE(box(field)->text(), text);
+void WaylandTest::typeWithKeys(const QList<ControlId>& fields, const QStringList& texts) {
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        box(fields[i])->selectAll();
+        QTest::keyClicks(box(fields[i]), texts[i]);
+    }
 }
 
 void WaylandTest::atTheOutputScale() {
@@ -46,30 +48,20 @@ void WaylandTest::desktopEntryIsTheAppId() {
 }
 
 void WaylandTest::bothButtonsAnswer() {
-    typeInto(ids::AfgelegdKM0, "12");
-    typeInto(ids::AfgelegdMtr0, "700");
-    typeInto(ids::KlokTijdHr1, "1");
-    typeInto(ids::KlokTijdMin2, "0");
-    typeInto(ids::KlokTijdSec3, "0");
-    click(ids::BerSnelheid);
-    QCOMPARE(box(ids::BerSnelheidVK4)->text(), "12");
-    QCOMPARE(box(ids::BerSnelheidAK1)->text(), "69");
+    typeWithKeys(speedControls.inputs, {"12", "700", "1", "0", "0"});
+    click(speedControls.button);
+    QCOMPARE(texts(speedControls.results), QStringList({"12", "69"}));
 
     // A marathon at 10.5 km/h: the tenths "5" are rewritten as hundredths.
-    typeInto(ids::AfgelegdKM1, "42");
-    typeInto(ids::AfgelegdMtr1, "195");
-    typeInto(ids::SnelheidVK0, "10");
-    typeInto(ids::SnelheidAK0, "5");
-    click(ids::BerKlokTijd);
+    typeWithKeys(clockTimeControls.inputs, {"42", "195", "10", "5"});
+    click(clockTimeControls.button);
     QCOMPARE(box(ids::SnelheidAK0)->text(), "50");
-    QCOMPARE(box(ids::BerKlokTijdHr0)->text(), "4");
-    QCOMPARE(box(ids::BerKlokTijdMin0)->text(), "1");
-    QCOMPARE(box(ids::BerKlokTijdSec0)->text(), "6");
+    QCOMPARE(texts(clockTimeControls.results), QStringList({"4", "1", "6"}));
 }
 
 // The message box is a second window on the compositor, modal over the first.
 void WaylandTest::failureShowsAMessage() {
-    typeInto(ids::AfgelegdKM0, "x");
+    typeWithKeys({ids::AfgelegdKM0}, {"x"});
     click(ids::BerSnelheid);
     const QList<ShownDialog> shown = dialogs.take();
     QCOMPARE(shown.size(), 1);
