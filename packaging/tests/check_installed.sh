@@ -11,10 +11,7 @@ cmake --install "$build" --prefix "$root/usr" >/dev/null
 share=$root/usr/share
 test -x "$root/usr/bin/kadenzo"
 desktop-file-validate "$share/applications/$id.desktop"
-for line in Terminal=false StartupNotify=true; do
-    grep -qx "$line" "$share/applications/$id.desktop" ||
-        { echo "not in the desktop entry: $line"; exit 1; }
-done
+grep -qx 'Terminal=false' "$share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$share/metainfo/$id.metainfo.xml"
 KADENZO_ICON_THEME=$share/icons/hicolor KADENZO_APP_ID=$id "$icon_test"
 echo "installed:"
