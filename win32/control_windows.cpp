@@ -9,6 +9,7 @@
 #include "dpi.hpp"
 #include "frame.hpp"
 #include "utf.hpp"
+#include "whole_characters.hpp"
 
 namespace kadenzo {
 namespace {
@@ -57,6 +58,9 @@ HWND create(const ControlEntry& entry, std::size_t row, HWND container) {
         SendMessageW(control, EM_SETLIMITTEXT,
                      entry.maxLength == noLimit ? editLimit : static_cast<WPARAM>(entry.maxLength),
                      0);
+        if (entry.maxLength != noLimit) {
+            keepWholeCharacters(control);
+        }
     }
     return control;
 }

@@ -1,6 +1,7 @@
 #include "kadenzo_process.hpp"
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "control_ids.hpp"
@@ -188,6 +189,27 @@ void KadenzoProcess::typeCharacters(const std::wstring& characters) const {
         inputs.push_back(key(0, character, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
     }
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    waitForTyping();
+}
+
+void KadenzoProcess::paste(const std::wstring& text) const {
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+        HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        std::memcpy(GlobalLock(copy), text.c_str(), bytes);
+        GlobalUnlock(copy);
+        SetClipboardData(CF_UNICODETEXT, copy);
+        CloseClipboard();
+    }
+    const std::array<INPUT, 4> inputs{key(VK_CONTROL, 0, 0), key('V', 0, 0),
+                                      key('V', 0, KEYEVENTF_KEYUP),
+                                      key(VK_CONTROL, 0, KEYEVENTF_KEYUP)};
+    SendInput(static_cast<UINT>(inputs.size()), const_cast<INPUT*>(inputs.data()), sizeof(INPUT));
+    waitForTyping();
+}
+
+void KadenzoProcess::waitForTyping() const {
     // Key input is taken one key at a time between other messages: the field is done when its
     // text has stopped changing.
     HWND field = focused();

@@ -42,6 +42,8 @@ public:
     // Keys as the keyboard sends them, to the window in the foreground.
     void pressKey(WORD virtualKey, bool shift = false) const;
     void typeCharacters(const std::wstring& characters) const;
+    // Ctrl+V with `text` on the clipboard.
+    void paste(const std::wstring& text) const;
     // Puts the focus on a control as a click would.
     void focus(ControlId id) const;
 
@@ -58,6 +60,8 @@ public:
     bool close(HWND box) const;
 
 private:
+    void waitForTyping() const;
+
     PROCESS_INFORMATION process_{};
     HWND window_ = nullptr;
     DWORD thread_ = 0;

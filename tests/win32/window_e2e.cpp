@@ -263,6 +263,22 @@ void checkMaximumLengths(Report& report, const KadenzoProcess& kadenzo) {
                          nameOf(row.field) + " keeps \"" + toUtf8(row.kept.substr(0, 8)) + "\"",
                      kept == row.kept, "\"" + toUtf8(kept) + "\"");
     }
+    const std::vector<Row> pasted{
+        {afgelegdKm0, L"123", L"12"},
+        {snelheidAk0, longText, longText},
+        {klokTijdSec3, L"1\U0001F600", L"1"},
+        {afgelegdMtr1, L"\U0001F600\U0001F3C3", L"\U0001F600"},
+        {afgelegdKm0, L"\U0001F600", L"\U0001F600"},
+    };
+    for (const Row& row : pasted) {
+        kadenzo.setText(row.field, L"");
+        kadenzo.focus(row.field);
+        kadenzo.paste(row.typed);
+        const std::wstring kept = kadenzo.text(row.field);
+        report.check("keys: pasting \"" + toUtf8(row.typed.substr(0, 8)) + "\" into " +
+                         nameOf(row.field) + " keeps \"" + toUtf8(row.kept.substr(0, 8)) + "\"",
+                     kept == row.kept, "\"" + toUtf8(kept) + "\"");
+    }
     kadenzo.resetTexts();
 }
 
