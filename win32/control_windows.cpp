@@ -16,6 +16,9 @@ namespace {
 
 // The most characters a single-line edit control holds.
 constexpr WPARAM editLimit = 0x7FFFFFFE;
+// The gap between a text box's border and its text, in pixels at 96 dpi. The margins the edit
+// control takes from a bold font are wide enough to cut off the last digit of "000".
+constexpr int textMargin = 2;
 
 bool takesFocus(const ControlEntry& entry) {
     return entry.kind == ControlKind::Button ||
@@ -113,6 +116,11 @@ void layOutControls(const ControlWindows& windows, UINT dpi, const Fonts& fonts)
     for (std::size_t row = 0; row < controls.size(); ++row) {
         const ControlEntry& entry = controls[row];
         SendMessageW(windows[row], WM_SETFONT, reinterpret_cast<WPARAM>(fonts[entry.font]), FALSE);
+        if (entry.kind == ControlKind::TextBox) {
+            const int margin = scaledPixels(textMargin, dpi);
+            SendMessageW(windows[row], EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                         MAKELPARAM(margin, margin));
+        }
         SetWindowPos(windows[row], nullptr, pixelsOf(entry.left, dpi), pixelsOf(entry.top, dpi),
                      pixelsOf(entry.width, dpi), pixelsOf(entry.height, dpi),
                      SWP_NOZORDER | SWP_NOACTIVATE);

@@ -11,4 +11,9 @@ inline int pixelsOf(int twips, UINT dpi) {
     return MulDiv(twips, static_cast<int>(dpi), twipsPerInch);
 }
 
+// A size in pixels at 96 dpi, the scale at which a twip is 15 pixels' worth, at the window's DPI.
+inline int scaledPixels(int pixelsAt96, UINT dpi) {
+    return pixelsOf(pixelsAt96 * twipsPerPixel, dpi);
+}
+
 }  // namespace kadenzo

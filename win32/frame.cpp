@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dpi.hpp"
 #include "utf.hpp"
 
 namespace kadenzo {
@@ -11,7 +12,6 @@ namespace {
 // 96 dpi.
 constexpr int captionLeft = 6;
 constexpr int captionGap = 2;
-constexpr int designDpi = 96;
 
 void paint(HWND frame) {
     PAINTSTRUCT paint;
@@ -24,15 +24,15 @@ void paint(HWND frame) {
     if (caption.empty()) {
         DrawEdge(dc, &border, EDGE_ETCHED, BF_RECT);
     } else {
-        const int dpi = static_cast<int>(GetDpiForWindow(frame));
+        const UINT dpi = GetDpiForWindow(frame);
         SIZE extent;
         GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
         TEXTMETRICW metrics;
         GetTextMetricsW(dc, &metrics);
         border.top = metrics.tmHeight / 2;
         DrawEdge(dc, &border, EDGE_ETCHED, BF_RECT);
-        const int left = MulDiv(captionLeft, dpi, designDpi);
-        const int gap = MulDiv(captionGap, dpi, designDpi);
+        const int left = scaledPixels(captionLeft, dpi);
+        const int gap = scaledPixels(captionGap, dpi);
         const RECT captionRect{left, 0, left + extent.cx + 2 * gap, metrics.tmHeight};
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
