@@ -4,6 +4,7 @@
 
 #include "dpi.hpp"
 #include "utf.hpp"
+#include "window_class.hpp"
 
 namespace kadenzo {
 namespace {
@@ -72,14 +73,7 @@ LRESULT CALLBACK frameProcedure(HWND frame, UINT message, WPARAM wParam, LPARAM 
 }  // namespace
 
 void registerFrameClass(HINSTANCE instance) {
-    WNDCLASSEXW frameClass{};
-    frameClass.cbSize = sizeof frameClass;
-    frameClass.lpfnWndProc = frameProcedure;
-    frameClass.hInstance = instance;
-    frameClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    frameClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    frameClass.lpszClassName = frameClassName;
-    RegisterClassExW(&frameClass);
+    registerWindowClass(instance, frameClassName, frameProcedure);
 }
 
 }  // namespace kadenzo

@@ -13,6 +13,7 @@
 #include "sections.hpp"
 #include "utf.hpp"
 #include "window.hpp"
+#include "window_class.hpp"
 
 namespace kadenzo {
 namespace {
@@ -22,11 +23,11 @@ constexpr DWORD windowExtendedStyle = 0;
 
 struct MainWindow {
     explicit MainWindow(HWND window)
-        : handle(window), fonts(GetDpiForWindow(window)), controls(createControls(window)) {}
+        : handle(window), fonts(GetDpiForWindow(window)), windows(createControls(window)) {}
 
     HWND handle;
     Fonts fonts;
-    ControlWindows controls;
+    ControlWindows windows;
     WindowIcons icons;
     Accessibility accessibility;
     // The control that had the focus when the window was last active, which gets it back.
@@ -51,29 +52,28 @@ void nameControls(MainWindow& state) {
         const ControlEntry& entry = controls[row];
         std::string_view name = accessibleNameOf(entry.id);
         if (entry.kind == ControlKind::Frame) {
-            state.accessibility.setGrouping(state.controls[row]);
+            state.accessibility.setGrouping(state.windows[row]);
             if (name.empty()) {
                 name = entry.text;
             }
         }
         if (!name.empty()) {
-            state.accessibility.setName(state.controls[row], name);
+            state.accessibility.setName(state.windows[row], name);
         }
     }
 }
 
-bool onCreate(HWND window) {
+void onCreate(HWND window) {
     auto state = std::make_unique<MainWindow>(window);
     const UINT dpi = GetDpiForWindow(window);
-    layOutControls(state->controls, dpi, state->fonts);
+    layOutControls(state->windows, dpi, state->fonts);
     nameControls(*state);
     state->icons.show(window, dpi);
     sizeForClientArea(window, dpi);
     // Typing at start replaces the first field's text instead of adding to it.
-    state->lastFocus = windowOf(state->controls, speedSection.inputs.front());
+    state->lastFocus = windowOf(state->windows, speedSection.inputs.front());
     SendMessageW(state->lastFocus, EM_SETSEL, 0, -1);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
-    return true;
 }
 
 // Only a click of a "Bereken" button presses it: the dialog manager's IDOK and IDCANCEL for
@@ -84,7 +84,7 @@ void onCommand(MainWindow& state, WPARAM wParam) {
     }
     for (const Section& section : sections) {
         if (LOWORD(wParam) == controlIdOf(section.button)) {
-            press(section, state.handle, state.controls, state.accessibility);
+            press(section, state.handle, state.windows, state.accessibility);
         }
     }
 }
@@ -95,7 +95,7 @@ void onCommand(MainWindow& state, WPARAM wParam) {
 LRESULT onGetDefaultId(const MainWindow& state) {
     HWND focus = GetFocus();
     for (const Section& section : sections) {
-        if (focus == windowOf(state.controls, section.button)) {
+        if (focus == windowOf(state.windows, section.button)) {
             return MAKELRESULT(controlIdOf(section.button), DC_HASDEFID);
         }
     }
@@ -119,7 +119,7 @@ void onActivate(MainWindow& state, WPARAM wParam) {
 void onDpiChanged(MainWindow& state, WPARAM wParam, LPARAM lParam) {
     const UINT dpi = LOWORD(wParam);
     Fonts fonts(dpi);
-    layOutControls(state.controls, dpi, fonts);
+    layOutControls(state.windows, dpi, fonts);
     state.fonts = std::move(fonts);
     state.icons.show(state.handle, dpi);
     const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
@@ -130,7 +130,7 @@ void onDpiChanged(MainWindow& state, WPARAM wParam, LPARAM lParam) {
 }
 
 void onDestroy(MainWindow& state) {
-    for (HWND control : state.controls) {
+    for (HWND control : state.windows) {
         state.accessibility.clear(control);
     }
     PostQuitMessage(0);
@@ -138,7 +138,8 @@ void onDestroy(MainWindow& state) {
 
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE) {
-        return onCreate(window) ? 0 : -1;
+        onCreate(window);
+        return 0;
     }
     MainWindow* state = stateOf(window);
     if (state == nullptr) {
@@ -168,22 +169,11 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     }
 }
 
-void registerWindowClass(HINSTANCE instance) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = windowProcedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = windowClassName;
-    RegisterClassExW(&windowClass);
-}
-
 }  // namespace
 
 HWND createMainWindow(HINSTANCE instance) {
     registerFrameClass(instance);
-    registerWindowClass(instance);
+    registerWindowClass(instance, windowClassName, windowProcedure);
     return CreateWindowExW(windowExtendedStyle, windowClassName, toWide(windowTitle).c_str(),
                            windowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                            nullptr, nullptr, instance, nullptr);

@@ -236,47 +236,48 @@ void checkFocusCycle(Report& report, const KadenzoProcess& kadenzo) {
 }
 
 void checkMaximumLengths(Report& report, const KadenzoProcess& kadenzo) {
+    enum class Entry { Typed, Pasted };
     struct Row {
+        Entry entry;
         ControlId field;
-        std::wstring typed;
+        std::wstring text;
         std::wstring kept;
     };
+    using enum Entry;
     const std::wstring longText(200, L'7');
     const std::vector<Row> rows{
-        {afgelegdKm0, L"123", L"12"},      {afgelegdMtr0, L"1234", L"123"},
-        {klokTijdHr1, L"-12", L"-1"},      {klokTijdMin2, L"ab c", L"ab"},
-        {klokTijdSec3, L" 59", L" 5"},     {afgelegdKm1, L"999", L"99"},
-        {afgelegdMtr1, L"+1 x9", L"+1 "},  {snelheidVk0, longText, longText},
-        {snelheidAk0, longText, longText},
+        {Typed, afgelegdKm0, L"123", L"12"},
+        {Typed, afgelegdMtr0, L"1234", L"123"},
+        {Typed, klokTijdHr1, L"-12", L"-1"},
+        {Typed, klokTijdMin2, L"ab c", L"ab"},
+        {Typed, klokTijdSec3, L" 59", L" 5"},
+        {Typed, afgelegdKm1, L"999", L"99"},
+        {Typed, afgelegdMtr1, L"+1 x9", L"+1 "},
+        {Typed, snelheidVk0, longText, longText},
+        {Typed, snelheidAk0, longText, longText},
+        {Pasted, afgelegdKm0, L"123", L"12"},
+        {Pasted, snelheidAk0, longText, longText},
         // A character beyond the Basic Multilingual Plane takes two places; half of one is
         // never kept.
-        {klokTijdSec3, L"1\U0001F600", L"1"},
-        {afgelegdMtr1, L"\U0001F600\U0001F3C3", L"\U0001F600"},
+        {Typed, klokTijdSec3, L"1\U0001F600", L"1"},
+        {Typed, afgelegdMtr1, L"\U0001F600\U0001F3C3", L"\U0001F600"},
+        {Pasted, klokTijdSec3, L"1\U0001F600", L"1"},
+        {Pasted, afgelegdMtr1, L"\U0001F600\U0001F3C3", L"\U0001F600"},
+        {Pasted, afgelegdKm0, L"\U0001F600", L"\U0001F600"},
     };
     kadenzo.resetTexts();
     for (const Row& row : rows) {
         kadenzo.setText(row.field, L"");
         kadenzo.focus(row.field);
-        kadenzo.typeCharacters(row.typed);
+        if (row.entry == Typed) {
+            kadenzo.typeCharacters(row.text);
+        } else {
+            kadenzo.paste(row.text);
+        }
         const std::wstring kept = kadenzo.text(row.field);
-        report.check("keys: typing \"" + toUtf8(row.typed.substr(0, 8)) + "\" into " +
-                         nameOf(row.field) + " keeps \"" + toUtf8(row.kept.substr(0, 8)) + "\"",
-                     kept == row.kept, "\"" + toUtf8(kept) + "\"");
-    }
-    const std::vector<Row> pasted{
-        {afgelegdKm0, L"123", L"12"},
-        {snelheidAk0, longText, longText},
-        {klokTijdSec3, L"1\U0001F600", L"1"},
-        {afgelegdMtr1, L"\U0001F600\U0001F3C3", L"\U0001F600"},
-        {afgelegdKm0, L"\U0001F600", L"\U0001F600"},
-    };
-    for (const Row& row : pasted) {
-        kadenzo.setText(row.field, L"");
-        kadenzo.focus(row.field);
-        kadenzo.paste(row.typed);
-        const std::wstring kept = kadenzo.text(row.field);
-        report.check("keys: pasting \"" + toUtf8(row.typed.substr(0, 8)) + "\" into " +
-                         nameOf(row.field) + " keeps \"" + toUtf8(row.kept.substr(0, 8)) + "\"",
+        report.check(std::string("keys: ") + (row.entry == Typed ? "typing" : "pasting") + " \"" +
+                         toUtf8(row.text.substr(0, 8)) + "\" into " + nameOf(row.field) +
+                         " keeps \"" + toUtf8(row.kept.substr(0, 8)) + "\"",
                      kept == row.kept, "\"" + toUtf8(kept) + "\"");
     }
     kadenzo.resetTexts();
