@@ -114,10 +114,9 @@ void checkWindow(Report& report, const KadenzoProcess& kadenzo) {
                  (style & frameStyles) == frameStyles);
     RECT client;
     GetClientRect(window, &client);
-    report.check("window: client area 660 x 537 at 96 dpi",
+    report.check("window: client area at " + std::to_string(dpi) + " dpi (660 x 537 at 96 dpi)",
                  client.right == scaled(660) && client.bottom == scaled(537),
-                 std::to_string(client.right) + " x " + std::to_string(client.bottom) + " at " +
-                     std::to_string(dpi) + " dpi");
+                 std::to_string(client.right) + " x " + std::to_string(client.bottom));
 
     int found = 0;
     for (const ControlEntry& entry : controls) {
