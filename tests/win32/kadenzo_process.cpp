@@ -14,8 +14,9 @@ namespace {
 constexpr DWORD startTimeoutMs = 30000;
 constexpr DWORD replyTimeoutMs = 5000;
 constexpr DWORD pollMs = 20;
-constexpr int quietRounds = 5;
-constexpr int maximumRounds = 250;
+constexpr DWORD quietPollMs = 50;
+constexpr int quietPolls = 6;
+constexpr DWORD typingTimeoutMs = 20000;
 // A message box's text is the static control with this id, as in every Windows message box.
 constexpr int messageTextId = 0xFFFF;
 
@@ -178,8 +179,7 @@ void KadenzoProcess::pressKey(WORD virtualKey, bool shift) const {
     if (shift) {
         inputs.push_back(key(VK_SHIFT, 0, KEYEVENTF_KEYUP));
     }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    settle();
+    send(inputs);
 }
 
 void KadenzoProcess::typeCharacters(const std::wstring& characters) const {
@@ -188,7 +188,7 @@ void KadenzoProcess::typeCharacters(const std::wstring& characters) const {
         inputs.push_back(key(0, character, KEYEVENTF_UNICODE));
         inputs.push_back(key(0, character, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
     }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    send(inputs);
     waitForTyping();
 }
 
@@ -202,20 +202,24 @@ void KadenzoProcess::paste(const std::wstring& text) const {
         SetClipboardData(CF_UNICODETEXT, copy);
         CloseClipboard();
     }
-    const std::array<INPUT, 4> inputs{key(VK_CONTROL, 0, 0), key('V', 0, 0),
-                                      key('V', 0, KEYEVENTF_KEYUP),
-                                      key(VK_CONTROL, 0, KEYEVENTF_KEYUP)};
-    SendInput(static_cast<UINT>(inputs.size()), const_cast<INPUT*>(inputs.data()), sizeof(INPUT));
+    send({{key(VK_CONTROL, 0, 0), key('V', 0, 0), key('V', 0, KEYEVENTF_KEYUP),
+           key(VK_CONTROL, 0, KEYEVENTF_KEYUP)}});
     waitForTyping();
 }
 
+void KadenzoProcess::send(const std::vector<INPUT>& inputs) const {
+    SendInput(static_cast<UINT>(inputs.size()), const_cast<INPUT*>(inputs.data()), sizeof(INPUT));
+    settle();
+}
+
+// Under Wine key input reaches the program some time after SendInput returns, and no answer to
+// a sent message waits for it: a field is done once its text has stood still for a while.
 void KadenzoProcess::waitForTyping() const {
-    // Key input is taken one key at a time between other messages: the field is done when its
-    // text has stopped changing.
     HWND field = focused();
     std::wstring before = textOfOther(field);
-    for (int unchanged = 0, round = 0; unchanged < quietRounds && round < maximumRounds; ++round) {
-        settle();
+    int unchanged = 0;
+    for (DWORD waited = 0; unchanged < quietPolls && waited < typingTimeoutMs; waited += quietPollMs) {
+        Sleep(quietPollMs);
         const std::wstring now = textOfOther(field);
         unchanged = now == before ? unchanged + 1 : 0;
         before = now;
@@ -231,14 +235,24 @@ void KadenzoProcess::focus(ControlId id) const {
     settle();
 }
 
-// Input and posted messages wait behind the messages sent meanwhile; the second answer comes
-// only after the program has taken what was queued before the first.
+// Posted messages wait behind the messages sent meanwhile; the second answer comes only after the
+// program has taken what was posted before the first, or while a message box it opened waits.
 void KadenzoProcess::settle() const {
     for (int round = 0; round < 2; ++round) {
         Sleep(pollMs);
         DWORD_PTR answer = 0;
         SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, replyTimeoutMs, &answer);
     }
+}
+
+bool KadenzoProcess::waitForFocus(HWND control) const {
+    for (DWORD waited = 0; focused() != control; waited += pollMs) {
+        if (waited >= replyTimeoutMs) {
+            return false;
+        }
+        Sleep(pollMs);
+    }
+    return true;
 }
 
 HWND KadenzoProcess::focused() const {

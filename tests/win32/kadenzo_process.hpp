@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "control_id.hpp"
 #include "effects.hpp"
@@ -47,9 +48,12 @@ public:
     // Puts the focus on a control as a click would.
     void focus(ControlId id) const;
 
-    // Returns once the program has handled everything sent to it so far, or shows a message.
+    // Returns once the program has taken what was posted to it so far, or shows a message.
     void settle() const;
     HWND focused() const;
+    // Waits until `control` has the focus, as key input reaches the program late; false if it
+    // does not get it.
+    bool waitForFocus(HWND control) const;
     // The selection of the focused text box: first and one past the last character.
     std::pair<DWORD, DWORD> selection(HWND textBox) const;
 
@@ -60,6 +64,7 @@ public:
     bool close(HWND box) const;
 
 private:
+    void send(const std::vector<INPUT>& inputs) const;
     void waitForTyping() const;
 
     PROCESS_INFORMATION process_{};

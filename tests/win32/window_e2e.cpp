@@ -225,8 +225,8 @@ void checkFocusCycle(Report& report, const KadenzoProcess& kadenzo) {
         bool same = true;
         for (ControlId stop : shift ? backward : forward) {
             kadenzo.pressKey(VK_TAB, shift);
+            same = same && kadenzo.waitForFocus(kadenzo.control(stop));
             visited += focusName(kadenzo) + " ";
-            same = same && kadenzo.focused() == kadenzo.control(stop);
         }
         report.check(shift ? "keys: Shift+Tab visits the 11 stops backwards"
                            : "keys: Tab visits the 11 stops in tab-index order",
@@ -282,22 +282,31 @@ void checkMaximumLengths(Report& report, const KadenzoProcess& kadenzo) {
     kadenzo.resetTexts();
 }
 
+// Keys reach the program in order: once a character typed after the key is in the field, the key
+// has been handled.
 void checkKeysThatPressNothing(Report& report, const KadenzoProcess& kadenzo) {
     kadenzo.resetTexts();
     for (ControlId field : {afgelegdKm0, snelheidAk0}) {
         for (const auto& [key, keyName] : {std::pair{VK_RETURN, "Enter"}, {VK_ESCAPE, "Escape"}}) {
+            kadenzo.setText(field, L"");
             kadenzo.focus(field);
             kadenzo.pressKey(static_cast<WORD>(key));
+            kadenzo.typeCharacters(L"7");
             HWND box = kadenzo.messageBox(300);
+            const bool nothing = box == nullptr && kadenzo.text(field) == L"7" &&
+                                 kadenzo.focused() == kadenzo.control(field);
             report.check(std::string("keys: ") + keyName + " in " + nameOf(field) +
                              " presses nothing",
-                         box == nullptr && kadenzo.focused() == kadenzo.control(field),
-                         box != nullptr ? "a message appeared" : focusName(kadenzo));
+                         nothing,
+                         box != nullptr ? "a message appeared"
+                                        : focusName(kadenzo) + " \"" +
+                                              toUtf8(kadenzo.text(field)) + "\"");
             if (box != nullptr) {
                 kadenzo.close(box);
             }
         }
     }
+    kadenzo.resetTexts();
 }
 
 void checkKeysThatPressAButton(Report& report, const KadenzoProcess& kadenzo) {
