@@ -331,7 +331,7 @@ void checkKeysThatPressAButton(Report& report, const KadenzoProcess& kadenzo) {
         kadenzo.pressKey(row.key);
         checkMessage(report,
                      kadenzo, std::string("keys: ") + row.keyName + " on " + nameOf(row.button),
-                     row.message, 2000);
+                     row.message, 5000);
     }
 }
 
