@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // The program's icon: a 32 x 32 cyan pocket calculator in four colours of the standard 16-colour
@@ -13,8 +14,12 @@ enum class IconColour : std::uint8_t { Transparent, Black, LightGrey, Yellow, Cy
 
 inline constexpr int iconSize = 32;
 
-// The pixels row by row from the top-left corner: pixel (x, y) is at y * iconSize + x.
+// The pixels row by row from the top-left corner.
 using IconPixels = std::array<IconColour, iconSize * iconSize>;
+
+constexpr std::size_t pixelIndex(int x, int y) {
+    return static_cast<std::size_t>(y) * iconSize + static_cast<std::size_t>(x);
+}
 
 // 0xRRGGBB of a colour; transparent pixels have none and give 0.
 constexpr std::uint32_t rgbOf(IconColour colour) {
@@ -64,7 +69,7 @@ struct Patch {
 constexpr void paint(IconPixels& pixels, const Patch& patch) {
     for (int y = patch.top; y <= patch.bottom; ++y) {
         for (int x = patch.left; x <= patch.right; ++x) {
-            pixels[static_cast<std::size_t>(y * iconSize + x)] = patch.colour;
+            pixels[pixelIndex(x, y)] = patch.colour;
         }
     }
 }

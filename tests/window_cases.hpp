@@ -41,14 +41,21 @@ inline const std::vector<WindowCase>& windowCases() {
     using enum MessageIcon;
     constexpr std::string_view inputError = "Gegevens invoer fout";
     constexpr std::string_view failure = "Kadenzo";
-    const ExpectedMessage kmPrompt{Warning, inputError, " Het aantal kilometers moet liggen tussen 0 en 99 "};
-    const ExpectedMessage metresPrompt{Warning, inputError, " Het aantal meters moet liggen tussen 0 en 999 "};
-    const ExpectedMessage emptyPrompt{Warning, inputError, " De Kloktijd velden mogen niet leeg blijven "};
-    const ExpectedMessage rangePrompt{Warning, inputError,
-                                      " Het aantal Minuten en Seconden moet liggen tussen 0 en 59 "};
-    const auto failureMessage = [&](std::string_view text) { return ExpectedMessage{Error, failure, text}; };
-    const ExpectedMessage zeroClockTime{Error, failure, "De kloktijd is nul; daarmee is geen snelheid te berekenen."};
-    const ExpectedMessage zeroSpeed{Error, failure, "De snelheid is nul; daarmee is geen kloktijd te berekenen."};
+    const ExpectedMessage kmPrompt{Warning, inputError,
+                                   " Het aantal kilometers moet liggen tussen 0 en 99 "};
+    const ExpectedMessage metresPrompt{Warning, inputError,
+                                       " Het aantal meters moet liggen tussen 0 en 999 "};
+    const ExpectedMessage emptyPrompt{Warning, inputError,
+                                      " De Kloktijd velden mogen niet leeg blijven "};
+    const ExpectedMessage rangePrompt{
+        Warning, inputError, " Het aantal Minuten en Seconden moet liggen tussen 0 en 59 "};
+    const auto failureMessage = [&](std::string_view text) {
+        return ExpectedMessage{Error, failure, text};
+    };
+    const ExpectedMessage zeroClockTime{
+        Error, failure, "De kloktijd is nul; daarmee is geen snelheid te berekenen."};
+    const ExpectedMessage zeroSpeed{Error, failure,
+                                    "De snelheid is nul; daarmee is geen kloktijd te berekenen."};
     const std::vector<std::string_view> speedUntouched{"0", "00"};
     const std::vector<std::string_view> clockTimeUntouched{"0", "00", "00"};
     const std::vector<std::string_view> asTyped;

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Reads the window through AT-SPI, as a screen reader does, and checks that every input field,
-result field and button, and every captioned or section frame, carries its Dutch name.
+result field and button, and every captioned or section frame, carries its Dutch name; then types
+into each section and presses its button with the space bar, and checks that the button, which
+keeps the focus, announces the answer as its new description.
 
 Run it inside a D-Bus session of its own:
     dbus-run-session -- python3 accessibility_test.py path/to/kadenzo
@@ -42,6 +44,28 @@ EXPECTED = {
 TEXT_FIELDS = 14
 CAPTIONED_FRAMES = 6  # "Afgelegde afstand in KM ?" twice
 
+# Per section: the texts typed into its input fields, its button, and what the button's description
+# says after the press. 12 km 700 m in one hour shows 12 and 69 hundredths; a marathon at 10.5 km/h
+# ("5" tenths) takes 4 hours, 1 minute and 6 seconds, in the singular for the minute.
+ANSWERS = [
+    ({"Snelheid berekenen: afstand in kilometers": "12",
+      "Snelheid berekenen: afstand, meters": "700",
+      "Snelheid berekenen: kloktijd, uren": "1",
+      "Snelheid berekenen: kloktijd, minuten": "0",
+      "Snelheid berekenen: kloktijd, seconden": "0"},
+     "Snelheid berekenen: bereken de snelheid",
+     "Snelheid: 12,69 km per uur"),
+    ({"Kloktijd berekenen: afstand in kilometers": "42",
+      "Kloktijd berekenen: afstand, meters": "195",
+      "Kloktijd berekenen: snelheid, hele km/uur": "10",
+      "Kloktijd berekenen: snelheid, honderdsten km/uur": "5"},
+     "Kloktijd berekenen: bereken de kloktijd",
+     "Kloktijd: 4 uur, 1 minuut, 6 seconden"),
+]
+DESCRIPTION_CHANGED = "object:property-change:accessible-description"
+# X keysyms
+END, BACKSPACE, SPACE = 0xFF57, 0xFF08, 0x20
+
 
 def start_x_server():
     read_end, write_end = os.pipe()
@@ -77,6 +101,98 @@ def find_application(pyatspi, name, seconds):
                 return application
         time.sleep(0.2)
     return None
+
+
+def find(node, role, name):
+    try:
+        if node.getRoleName() == role and node.name == name:
+            return node
+        for index in range(node.childCount):
+            child = node.getChildAtIndex(index)
+            found = child is not None and find(child, role, name)
+            if found:
+                return found
+    except Exception:  # a node that goes away while it is read
+        pass
+    return None
+
+
+def wait_for_events(seconds, done):
+    """Dispatches the AT-SPI events that arrive until done() holds or the time is up."""
+    from gi.repository import GLib
+
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and not done():
+        if not context.iteration(False):
+            time.sleep(0.02)
+    return done()
+
+
+def key(pyatspi, keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def focus(node):
+    """Gives the node the focus. The program has done so when the call returns, before any key
+    that follows reaches it."""
+    if not node.queryComponent().grabFocus():
+        return [f"{node.name!r} did not take the focus"]
+    return []
+
+
+def type_into(pyatspi, field, text):
+    """Deletes the field's text from the end and types the new one, each step waited for, so that
+    no key lands in the next field."""
+    failures = focus(field)
+    content = lambda: field.queryText().getText(0, -1)
+    key(pyatspi, END)
+    for _ in range(field.queryText().characterCount):
+        key(pyatspi, BACKSPACE)
+    if not wait_for_events(5, lambda: content() == ""):
+        return failures + [f"{field.name!r} kept {content()!r} after the backspaces"]
+    for character in text:
+        key(pyatspi, ord(character))
+    if not wait_for_events(5, lambda: content() == text):
+        failures.append(f"typing {text!r} into {field.name!r} gave {content()!r}")
+    return failures
+
+
+def check_spoken_answers(pyatspi, application):
+    """Presses each button with the space bar and listens for its description to change."""
+    changes = []
+
+    def on_description_changed(event):
+        try:
+            changes.append((event.source.getRoleName(), event.source.name,
+                            event.source.description))
+        except Exception:  # a source that goes away while it is read
+            pass
+
+    pyatspi.Registry.registerEventListener(on_description_changed, DESCRIPTION_CHANGED)
+    # The program hears of the listener over the bus before it sends such events.
+    wait_for_events(1, lambda: False)
+    # No window manager runs, so the X server sends the keys to the window under the pointer.
+    x, y, width, height = application.getChildAtIndex(0).queryComponent().getExtents(
+        pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)
+    failures = []
+    for inputs, button_name, answer in ANSWERS:
+        for name, text in inputs.items():
+            failures += type_into(pyatspi, find(application, "text", name), text)
+        button = find(application, "push button", button_name)
+        failures += focus(button)
+        changes.clear()
+        key(pyatspi, SPACE)
+        heard = lambda: any(role == "push button" and name == button_name and answer in said
+                            for role, name, said in changes)
+        if wait_for_events(10, heard):
+            print(f"PASS: {button_name!r} says {answer!r}")
+        else:
+            failures.append(f"after the space bar on {button_name!r}, expected a description "
+                            f"with {answer!r}; description changes heard: {changes}")
+    pyatspi.Registry.deregisterEventListener(on_description_changed, DESCRIPTION_CHANGED)
+    return failures
 
 
 def reap_orphans():
@@ -131,10 +247,11 @@ def main():
         captioned = [name for role, name in found if role == "panel" and name.endswith((":", "?"))]
         if len(captioned) != CAPTIONED_FRAMES:
             failures.append(f"captioned frames: {captioned}")
-        for failure in failures:
-            print("FAIL:", failure)
         if not failures:
             print(f"PASS: {len(found)} accessible objects, all fields, buttons and frames named")
+            failures += check_spoken_answers(pyatspi, application)
+        for failure in failures:
+            print("FAIL:", failure)
         return 1 if failures else 0
     finally:
         for process in reversed(processes):

@@ -191,24 +191,24 @@ void LayoutTest::topmostAtOverlaps() {
 }
 
 void LayoutTest::fonts_data() {
-    QTest::addColumn<QString>("name");
+    // Named by the control's object name; "Kadenzo" is the window itself.
     QTest::addColumn<qreal>("points");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("window") << "Kadenzo" << 8.25 << false;
-    QTest::newRow("Label6, window font") << "Label6" << 8.25 << false;
-    QTest::newRow("Frame3, window font") << "Frame3" << 8.25 << false;
-    QTest::newRow("Frame7") << "Frame7" << 8.25 << true;
-    QTest::newRow("Label7") << "Label7" << 9.75 << true;
-    QTest::newRow("Frame8") << "Frame8" << 9.75 << true;
-    QTest::newRow("BerSnelheid") << "BerSnelheid" << 9.75 << true;
-    QTest::newRow("Label3") << "Label3" << 12.0 << true;
-    QTest::newRow("SnelheidVK(0)") << "SnelheidVK_0" << 12.0 << true;
-    QTest::newRow("BerKlokTijdMin(0)") << "BerKlokTijdMin_0" << 12.0 << true;
-    QTest::newRow("Label1") << "Label1" << 13.5 << true;
+    QTest::newRow("Kadenzo") << 8.25 << false;
+    QTest::newRow("Label6") << 8.25 << false;
+    QTest::newRow("Frame3") << 8.25 << false;
+    QTest::newRow("Frame7") << 8.25 << true;
+    QTest::newRow("Label7") << 9.75 << true;
+    QTest::newRow("Frame8") << 9.75 << true;
+    QTest::newRow("BerSnelheid") << 9.75 << true;
+    QTest::newRow("Label3") << 12.0 << true;
+    QTest::newRow("SnelheidVK_0") << 12.0 << true;
+    QTest::newRow("BerKlokTijdMin_0") << 12.0 << true;
+    QTest::newRow("Label1") << 13.5 << true;
 }
 
 void LayoutTest::fonts() {
-    QFETCH(QString, name);
+    const QString name = QTest::currentDataTag();
     QFETCH(qreal, points);
     QFETCH(bool, bold);
     QWidget* widget =

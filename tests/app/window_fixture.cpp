@@ -38,7 +38,13 @@ void DialogWatch::closeModalDialog() {
 void WindowTest::init() {
     window_ = std::make_unique<Kadenzo>();
     window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    // On Wayland the compositor, not the program, activates windows, and a headless one without a
+    // seat activates none: there a shown window is what a test can wait for.
+    if (QGuiApplication::platformName() == u"wayland") {
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    } else {
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
 }
 
 void WindowTest::cleanup() {

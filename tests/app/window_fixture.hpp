@@ -77,7 +77,8 @@ private:
     QList<ShownDialog> shown_;
 };
 
-// A fresh, shown and active window for every test function.
+// A fresh, shown and (where the platform activates windows) active window for every test
+// function.
 class WindowTest : public QObject {
     Q_OBJECT
 

@@ -34,6 +34,7 @@ void WindowTestCase::applicationNamesAndVersion() {
     QCOMPARE(QApplication::applicationName(), "Kadenzo");
     QCOMPARE(QApplication::applicationVersion(), "1.3.0.1");
     QCOMPARE(QApplication::organizationName(), "Vuko");
+    QCOMPARE(QGuiApplication::desktopFileName(), "nl.vuko.kadenzo");
 }
 
 // Typing into an input field and resizing the window leave the results of an earlier click.
