@@ -32,8 +32,9 @@ struct WindowKind {
 };
 
 WindowKind windowKindOf(const ControlEntry& entry) {
-    // Overlapping siblings draw in their stacking order only when each clips the others.
-    constexpr DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    // Overlapping siblings draw in their stacking order only when each clips the others. Each
+    // control is a group of its own, so arrow keys move the focus nowhere, as on Linux.
+    constexpr DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_GROUP;
     switch (entry.kind) {
         case ControlKind::Frame:
             return {frameClassName, child | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
