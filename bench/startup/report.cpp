@@ -26,6 +26,7 @@ struct Spread {
 
 Spread spreadOf(const std::vector<Sample>& samples, double Sample::*field) {
     std::vector<double> values;
+    values.reserve(samples.size());
     for (const Sample& s : samples) {
         values.push_back(s.*field);
     }
@@ -35,7 +36,7 @@ Spread spreadOf(const std::vector<Sample>& samples, double Sample::*field) {
 std::string column(Spread s, const char* format) {
     char text[64];
     std::snprintf(text, sizeof text, format, s.median, s.q1, s.q3);
-    return std::string(text);
+    return {text};
 }
 
 void printSpreads(const std::vector<Program>& programs,

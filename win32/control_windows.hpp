@@ -1,0 +1,26 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+
+#include "controls.hpp"
+#include "fonts.hpp"
+
+// The window's 48 controls, one for each row of the control table.
+
+namespace kadenzo {
+
+using ControlWindows = std::array<HWND, controls.size()>;
+
+// Creates every control inside its container, in the focus and drawing order the window needs.
+ControlWindows createControls(HWND window);
+
+// Places and sizes every control at the window's DPI and gives it its font.
+void layOutControls(const ControlWindows& windows, UINT dpi, const Fonts& fonts);
+
+inline HWND windowOf(const ControlWindows& windows, ControlId id) {
+    return windows[rowOf(id)];
+}
+
+}  // namespace kadenzo

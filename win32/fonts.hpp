@@ -1,0 +1,23 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+
+#include "controls.hpp"
+#include "handles.hpp"
+
+namespace kadenzo {
+
+// The window's five fonts at one DPI.
+class Fonts {
+public:
+    explicit Fonts(UINT dpi);
+
+    HFONT operator[](FontSize size) const { return fonts_[static_cast<std::size_t>(size)].get(); }
+
+private:
+    std::array<FontHandle, static_cast<std::size_t>(FontSize::Bold13_5) + 1> fonts_;
+};
+
+}  // namespace kadenzo

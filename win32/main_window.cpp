@@ -1,0 +1,182 @@
+#include "main_window.hpp"
+
+#include <memory>
+
+#include "accessibility.hpp"
+#include "control_ids.hpp"
+#include "control_windows.hpp"
+#include "dpi.hpp"
+#include "fonts.hpp"
+#include "frame.hpp"
+#include "icons.hpp"
+#include "press.hpp"
+#include "sections.hpp"
+#include "utf.hpp"
+#include "window.hpp"
+#include "window_class.hpp"
+
+namespace kadenzo {
+namespace {
+
+constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD windowExtendedStyle = 0;
+
+struct MainWindow {
+    explicit MainWindow(HWND window)
+        : handle(window), fonts(GetDpiForWindow(window)), windows(createControls(window)) {}
+
+    HWND handle;
+    Fonts fonts;
+    ControlWindows windows;
+    WindowIcons icons;
+    Accessibility accessibility;
+    // The control that had the focus when the window was last active, which gets it back.
+    HWND lastFocus = nullptr;
+};
+
+MainWindow* stateOf(HWND window) {
+    return reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+// The client area is the table's size at the window's DPI.
+void sizeForClientArea(HWND window, UINT dpi) {
+    RECT outer{0, 0, pixelsOf(clientWidth, dpi), pixelsOf(clientHeight, dpi)};
+    AdjustWindowRectExForDpi(&outer, windowStyle, FALSE, windowExtendedStyle, dpi);
+    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Frames without a name of their own are called by their caption, as a group box would be.
+void nameControls(MainWindow& state) {
+    for (std::size_t row = 0; row < controls.size(); ++row) {
+        const ControlEntry& entry = controls[row];
+        std::string_view name = accessibleNameOf(entry.id);
+        if (entry.kind == ControlKind::Frame) {
+            state.accessibility.setGrouping(state.windows[row]);
+            if (name.empty()) {
+                name = entry.text;
+            }
+        }
+        if (!name.empty()) {
+            state.accessibility.setName(state.windows[row], name);
+        }
+    }
+}
+
+void onCreate(HWND window) {
+    auto state = std::make_unique<MainWindow>(window);
+    const UINT dpi = GetDpiForWindow(window);
+    layOutControls(state->windows, dpi, state->fonts);
+    nameControls(*state);
+    state->icons.show(window, dpi);
+    sizeForClientArea(window, dpi);
+    // Typing at start replaces the first field's text instead of adding to it.
+    state->lastFocus = windowOf(state->windows, speedSection.inputs.front());
+    SendMessageW(state->lastFocus, EM_SETSEL, 0, -1);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
+}
+
+// Only a click of a "Bereken" button presses it: the dialog manager's IDOK and IDCANCEL for
+// Return and Escape in a text box name no control and do nothing.
+void onCommand(MainWindow& state, WPARAM wParam) {
+    if (HIWORD(wParam) != BN_CLICKED) {
+        return;
+    }
+    for (const Section& section : sections) {
+        if (LOWORD(wParam) == controlIdOf(section.button)) {
+            press(section, state.handle, state.windows, state.accessibility);
+        }
+    }
+}
+
+// Return on a focused button presses it, as in a dialog: the dialog manager asks for the default
+// button, which is the focused button while one has the focus; otherwise there is none, and the
+// dialog manager's IDOK goes unheeded.
+LRESULT onGetDefaultId(const MainWindow& state) {
+    HWND focus = GetFocus();
+    for (const Section& section : sections) {
+        if (focus == windowOf(state.windows, section.button)) {
+            return MAKELRESULT(controlIdOf(section.button), DC_HASDEFID);
+        }
+    }
+    return 0;
+}
+
+// The focus leaves with the activation (a message box, another program) and comes back to where
+// it was.
+void onActivate(MainWindow& state, WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(state.handle, focus)) {
+            state.lastFocus = focus;
+        }
+    } else if (state.lastFocus != nullptr) {
+        SetFocus(state.lastFocus);
+    }
+}
+
+// Windows suggests the window's new place and size; the controls, fonts and icons follow the DPI.
+void onDpiChanged(MainWindow& state, WPARAM wParam, LPARAM lParam) {
+    const UINT dpi = LOWORD(wParam);
+    Fonts fonts(dpi);
+    layOutControls(state.windows, dpi, fonts);
+    state.fonts = std::move(fonts);
+    state.icons.show(state.handle, dpi);
+    const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+    SetWindowPos(state.handle, nullptr, suggested.left, suggested.top,
+                 suggested.right - suggested.left, suggested.bottom - suggested.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(state.handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void onDestroy(MainWindow& state) {
+    for (HWND control : state.windows) {
+        state.accessibility.clear(control);
+    }
+    PostQuitMessage(0);
+}
+
+LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CREATE) {
+        onCreate(window);
+        return 0;
+    }
+    MainWindow* state = stateOf(window);
+    if (state == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    switch (message) {
+        case WM_COMMAND:
+            onCommand(*state, wParam);
+            return 0;
+        case DM_GETDEFID:
+            return onGetDefaultId(*state);
+        case WM_ACTIVATE:
+            onActivate(*state, wParam);
+            return 0;
+        case WM_DPICHANGED:
+            onDpiChanged(*state, wParam, lParam);
+            return 0;
+        case WM_DESTROY:
+            onDestroy(*state);
+            return 0;
+        case WM_NCDESTROY:
+            delete state;
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            return DefWindowProcW(window, message, wParam, lParam);
+        default:
+            return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+HWND createMainWindow(HINSTANCE instance) {
+    registerFrameClass(instance);
+    registerWindowClass(instance, windowClassName, windowProcedure);
+    return CreateWindowExW(windowExtendedStyle, windowClassName, toWide(windowTitle).c_str(),
+                           windowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                           nullptr, nullptr, instance, nullptr);
+}
+
+}  // namespace kadenzo

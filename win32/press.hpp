@@ -1,0 +1,16 @@
+#pragma once
+
+#include <windows.h>
+
+#include "accessibility.hpp"
+#include "control_windows.hpp"
+#include "sections.hpp"
+
+namespace kadenzo {
+
+// A click of the section's button: its input texts go to the section's press function, and what
+// that returns is applied to the window in order.
+void press(const Section& section, HWND window, const ControlWindows& windows,
+           Accessibility& accessibility);
+
+}  // namespace kadenzo
