@@ -6,6 +6,7 @@
 
 #include "control_ids.hpp"
 #include "controls.hpp"
+#include "process_window.hpp"
 #include "utf.hpp"
 
 namespace kadenzo::testing {
@@ -19,18 +20,6 @@ constexpr int quietPolls = 6;
 constexpr DWORD typingTimeoutMs = 20000;
 // A message box's text is the static control with this id, as in every Windows message box.
 constexpr int messageTextId = 0xFFFF;
-
-HWND mainWindowOf(DWORD processId) {
-    for (HWND window = FindWindowW(windowClassName, nullptr); window != nullptr;
-         window = FindWindowExW(nullptr, window, windowClassName, nullptr)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == processId && IsWindowVisible(window)) {
-            return window;
-        }
-    }
-    return nullptr;
-}
 
 std::wstring classOf(HWND window) {
     std::array<wchar_t, 64> name{};
@@ -102,19 +91,14 @@ std::optional<MessageIcon> iconOnScreen(HWND box) {
 }  // namespace
 
 KadenzoProcess::KadenzoProcess(const wchar_t* program) {
-    // CreateProcessW may write into the command line.
-    std::wstring commandLine = L"\"" + std::wstring(program) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process_)) {
+    if (!startProgram(program, process_)) {
         return;
     }
     for (DWORD waited = 0; waited < startTimeoutMs; waited += pollMs) {
         if (WaitForSingleObject(process_.hProcess, pollMs) == WAIT_OBJECT_0) {
             return;
         }
-        if (HWND window = mainWindowOf(process_.dwProcessId)) {
+        if (HWND window = visibleWindowOf(process_.dwProcessId)) {
             WaitForInputIdle(process_.hProcess, startTimeoutMs);
             window_ = window;
             thread_ = GetWindowThreadProcessId(window, nullptr);
