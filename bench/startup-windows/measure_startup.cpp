@@ -1,9 +1,8 @@
 // Startup time and memory of Windows programs, measured alike: every run starts each program in
 // turn, the order rotating from run to run so that a warm cache or a busy moment falls on each
-// alike; it times a program from CreateProcess until its top-level window is visible, with the
-// processor time the program used until then (which load on the machine disturbs less), reads
-// its private memory after a short settle, and closes the window. A first start of each program
-// is not counted. Prints the medians and their ratios to the first program's.
+// alike; it times a program from CreateProcess until its top-level window is visible, reads its
+// private memory after a short settle, and closes the window. A first start of each program is
+// not counted. Prints the medians and their ratios to the first program's.
 //
 // Usage: measure_startup <runs> <name>=<program.exe>...
 #include <windows.h>
@@ -29,13 +28,11 @@ struct Program {
     std::wstring name;
     std::wstring path;
     std::vector<double> startMs;
-    std::vector<double> cpuMs;
     std::vector<double> privateKb;
 };
 
 struct Sample {
     double startMs;
-    double cpuMs;
     double privateKb;
 };
 
@@ -45,21 +42,6 @@ double secondsNow() {
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&now);
     return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// User and kernel time of the process so far.
-double processorMs(HANDLE process) {
-    FILETIME created;
-    FILETIME ended;
-    FILETIME kernel;
-    FILETIME user;
-    GetProcessTimes(process, &created, &ended, &kernel, &user);
-    const auto ms = [](FILETIME time) {  // in units of 100 ns
-        return static_cast<double>(
-                   ULARGE_INTEGER{{time.dwLowDateTime, time.dwHighDateTime}}.QuadPart) /
-               10000;
-    };
-    return ms(kernel) + ms(user);
 }
 
 std::optional<Sample> measure(const std::wstring& path) {
@@ -77,7 +59,6 @@ std::optional<Sample> measure(const std::wstring& path) {
         }
     }
     const double shown = secondsNow();
-    const double cpuMs = processorMs(started.hProcess);
     std::optional<Sample> sample;
     if (window != nullptr) {
         Sleep(settleMs);
@@ -85,8 +66,7 @@ std::optional<Sample> measure(const std::wstring& path) {
         // leaves PrivateUsage zero and reports here the private memory in use.
         PROCESS_MEMORY_COUNTERS memory{};
         GetProcessMemoryInfo(started.hProcess, &memory, sizeof memory);
-        sample =
-            Sample{(shown - start) * 1000, cpuMs, static_cast<double>(memory.PagefileUsage) / 1024};
+        sample = Sample{(shown - start) * 1000, static_cast<double>(memory.PagefileUsage) / 1024};
         PostMessageW(window, WM_CLOSE, 0, 0);
     } else {
         std::fprintf(stderr, "%ls showed no window\n", path.c_str());
@@ -118,7 +98,7 @@ int wmain(int argc, wchar_t* argv[]) {
             programs.clear();
             break;
         }
-        programs.push_back({argument.substr(0, equals), argument.substr(equals + 1), {}, {}, {}});
+        programs.push_back({argument.substr(0, equals), argument.substr(equals + 1), {}, {}});
     }
     if (runs < 1 || programs.empty()) {
         std::fputs("Usage: measure_startup <runs> <name>=<program.exe>...\n", stderr);
@@ -139,25 +119,20 @@ int wmain(int argc, wchar_t* argv[]) {
                 return 1;
             }
             program.startMs.push_back(sample->startMs);
-            program.cpuMs.push_back(sample->cpuMs);
             program.privateKb.push_back(sample->privateKb);
         }
     }
 
-    const Program& base = programs.front();
-    std::printf(
-        "Medians of %d runs: time until the window is visible, processor time until then,\n"
-        "private memory; and their ratios to %ls\n",
-        runs, base.name.c_str());
-    std::printf("%-12s %9s %7s %11s %7s %7s %7s\n", "program", "start ms", "CPU ms", "private KB",
-                "start", "CPU", "memory");
+    const double baseStart = median(programs.front().startMs);
+    const double baseMemory = median(programs.front().privateKb);
+    std::printf("Medians of %d runs: time until the window is visible, private memory\n", runs);
+    std::printf("%-12s %10s %12s %11s %13s\n", "program", "start ms", "private KB", "time ratio",
+                "memory ratio");
     for (const Program& program : programs) {
         const double start = median(program.startMs);
-        const double cpu = median(program.cpuMs);
         const double memory = median(program.privateKb);
-        std::printf("%-12ls %9.1f %7.1f %11.0f %7.2f %7.2f %7.2f\n", program.name.c_str(), start,
-                    cpu, memory, start / median(base.startMs), cpu / median(base.cpuMs),
-                    memory / median(base.privateKb));
+        std::printf("%-12ls %10.1f %12.0f %11.2f %13.2f\n", program.name.c_str(), start, memory,
+                    start / baseStart, memory / baseMemory);
     }
     return 0;
 }
