@@ -38,23 +38,6 @@ constexpr std::uint32_t rgbOf(IconColour colour) {
     return 0;
 }
 
-// The colour's entry in the standard 16-colour palette (transparent pixels are written as 0 under
-// a set mask bit).
-constexpr int paletteIndexOf(IconColour colour) {
-    switch (colour) {
-        case IconColour::LightGrey:
-            return 8;
-        case IconColour::Yellow:
-            return 11;
-        case IconColour::Cyan:
-            return 14;
-        case IconColour::Black:
-        case IconColour::Transparent:
-            break;
-    }
-    return 0;
-}
-
 namespace detail {
 
 // A filled rectangle, corners inclusive. Later rectangles paint over earlier ones.

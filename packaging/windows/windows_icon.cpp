@@ -48,7 +48,7 @@ void put32BigEndian(Bytes& out, std::uint32_t value) {
 IconColour pixelAt(int x, int y, int size) {
     static constexpr auto icon = kadenzo::calculatorIcon();
     const auto source = [size](int i) { return (2 * i + 1) * kadenzo::iconSize / (2 * size); };
-    return icon[source(y) * kadenzo::iconSize + source(x)];
+    return icon[kadenzo::pixelIndex(source(x), source(y))];
 }
 
 // A 32-bit bitmap the way an icon holds it: the header's height counts the colour rows and the
