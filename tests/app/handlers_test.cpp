@@ -3,7 +3,7 @@
 
 #include <QPushButton>
 
-#include "window_cases.hpp"
+#include "utf8_text.hpp"
 #include "window_fixture.hpp"
 
 using namespace kadenzo;
@@ -16,14 +16,9 @@ namespace {
 QStringList toStringList(const std::vector<std::string_view>& texts) {
     QStringList list;
     for (std::string_view text : texts) {
-        list << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        list << toQString(text);
     }
     return list;
-}
-
-QString objectNameOf(ControlId id) {
-    const QString name = QString::fromUtf8(id.name.data(), static_cast<qsizetype>(id.name.size()));
-    return id.index == noIndex ? name : name + u'_' + QString::number(id.index);
 }
 
 }  // namespace
@@ -52,7 +47,7 @@ void HandlersTest::windowCases_data() {
 
 void HandlersTest::windowCases() {
     QFETCH(const WindowCase*, row);
-    const SectionControls& section = row->press == Press::Speed ? speedControls : clockTimeControls;
+    const SectionControls& section = controlsOf(*row);
     const QStringList typed = toStringList(row->typed);
     type(section.inputs, typed);
     control(section.button)->setFocus();
@@ -63,7 +58,7 @@ void HandlersTest::windowCases() {
              row->inputsAfter.empty() ? typed : toStringList(row->inputsAfter));
     QCOMPARE(texts(section.results), toStringList(row->results));
     if (row->focusAfter) {
-        QTRY_COMPARE(focusName(), objectNameOf(*row->focusAfter));
+        QTRY_COMPARE(focusName(), control(*row->focusAfter)->objectName());
         auto* fault = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QCOMPARE(fault->selectedText(), fault->text());
     } else {
@@ -79,8 +74,8 @@ void HandlersTest::checkMessage(const WindowCase& row) {
     }
     QCOMPARE(shown.size(), 1);
     const ExpectedMessage& expected = *row.message;
-    QCOMPARE(shown[0].title, toStringList({expected.title}).front());
-    QCOMPARE(shown[0].text, toStringList({expected.text}).front());
+    QCOMPARE(shown[0].title, toQString(expected.title));
+    QCOMPARE(shown[0].text, toQString(expected.text));
     QCOMPARE(shown[0].icon,
              expected.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Critical);
     QCOMPARE(shown[0].buttons, QMessageBox::Ok);

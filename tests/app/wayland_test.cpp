@@ -21,13 +21,13 @@ private slots:
 private:
     // Replaces the fields' texts by typing, as a user does after selecting them; the answers
     // show what was typed.
-    void typeWithKeys(const QList<ControlId>& fields, const QStringList& texts);
+    void typeWithKeys(const std::vector<ControlId>& fields, const QStringList& texts);
 };
 
-void WaylandTest::typeWithKeys(const QList<ControlId>& fields, const QStringList& texts) {
-    for (qsizetype i = 0; i < fields.size(); ++i) {
+void WaylandTest::typeWithKeys(const std::vector<ControlId>& fields, const QStringList& texts) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
         box(fields[i])->selectAll();
-        QTest::keyClicks(box(fields[i]), texts[i]);
+        QTest::keyClicks(box(fields[i]), texts[static_cast<qsizetype>(i)]);
     }
 }
 

@@ -61,13 +61,13 @@ void WindowTest::click(ControlId button) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
-void WindowTest::type(const QList<ControlId>& fields, const QStringList& texts) {
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        box(fields[i])->setText(texts[i]);
+void WindowTest::type(const std::vector<ControlId>& fields, const QStringList& texts) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        box(fields[i])->setText(texts[static_cast<qsizetype>(i)]);
     }
 }
 
-QStringList WindowTest::texts(const QList<ControlId>& fields) {
+QStringList WindowTest::texts(const std::vector<ControlId>& fields) {
     QStringList result;
     for (ControlId id : fields) {
         result << box(id)->text();

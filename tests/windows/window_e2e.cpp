@@ -22,25 +22,7 @@ using namespace kadenzo::testing;
 
 namespace {
 
-// Ids of the controls the checks address, written out.
-const ControlId afgelegdKm0{"AfgelegdKM", 0};
-const ControlId afgelegdMtr0{"AfgelegdMtr", 0};
-const ControlId klokTijdHr1{"KlokTijdHr", 1};
-const ControlId klokTijdMin2{"KlokTijdMin", 2};
-const ControlId klokTijdSec3{"KlokTijdSec", 3};
-const ControlId berSnelheid{"BerSnelheid"};
-const ControlId afgelegdKm1{"AfgelegdKM", 1};
-const ControlId afgelegdMtr1{"AfgelegdMtr", 1};
-const ControlId snelheidVk0{"SnelheidVK", 0};
-const ControlId snelheidAk0{"SnelheidAK", 0};
-const ControlId berKlokTijd{"BerKlokTijd"};
-
-const std::vector<ControlId> speedInputs{afgelegdKm0, afgelegdMtr0, klokTijdHr1, klokTijdMin2,
-                                         klokTijdSec3};
-const std::vector<ControlId> speedResults{{"BerSnelheidVK", 4}, {"BerSnelheidAK", 1}};
-const std::vector<ControlId> clockTimeInputs{afgelegdKm1, afgelegdMtr1, snelheidVk0, snelheidAk0};
-const std::vector<ControlId> clockTimeResults{
-    {"BerKlokTijdHr", 0}, {"BerKlokTijdMin", 0}, {"BerKlokTijdSec", 0}};
+using namespace kadenzo::testing::ids;
 
 std::string nameOf(ControlId id) {
     return id.index == noIndex ? std::string(id.name)
@@ -129,10 +111,10 @@ void checkWindow(Report& report, const KadenzoProcess& kadenzo) {
     const std::array<Place, 3> places{{
         // Frame1 (120, 120) + Frame3 (360, 960) + Frame4 (360, 720) + Frame6(0) (360, 360) +
         // (360, 240) = (1560, 2400) twips; 495 x 375.
-        {afgelegdKm0, {104, 160, 104 + 33, 160 + 25}},
+        {AfgelegdKM0, {104, 160, 104 + 33, 160 + 25}},
         // Frame1 (120, 120) + Frame2 (360, 4080) + Frame10 (4560, 720) + (1320, 1440) =
         // (6360, 6360) twips; 1335 x 375.
-        {berKlokTijd, {424, 424, 424 + 89, 424 + 25}},
+        {BerKlokTijd, {424, 424, 424 + 89, 424 + 25}},
         // Frame1 (120, 120) + (8280, 360) = (8400, 480) twips; 855 x 255.
         {{"Label7"}, {560, 32, 560 + 57, 32 + 17}},
     }};
@@ -149,8 +131,8 @@ void checkWindow(Report& report, const KadenzoProcess& kadenzo) {
     }
 
     bool resultsLocked = true;
-    for (const auto& results : {speedResults, clockTimeResults}) {
-        for (ControlId id : results) {
+    for (const SectionControls* section : {&speedControls, &clockTimeControls}) {
+        for (ControlId id : section->results) {
             HWND field = kadenzo.control(id);
             resultsLocked = resultsLocked && !IsWindowEnabled(field) &&
                             (GetWindowLongW(field, GWL_STYLE) & ES_READONLY) != 0;
@@ -158,9 +140,9 @@ void checkWindow(Report& report, const KadenzoProcess& kadenzo) {
     }
     report.check("window: result fields disabled and read-only", resultsLocked);
 
-    report.check("start: focus in AfgelegdKM(0)", kadenzo.focused() == kadenzo.control(afgelegdKm0),
+    report.check("start: focus in AfgelegdKM(0)", kadenzo.focused() == kadenzo.control(AfgelegdKM0),
                  focusName(kadenzo));
-    report.check("start: its text selected", wholeTextSelected(kadenzo, afgelegdKm0));
+    report.check("start: its text selected", wholeTextSelected(kadenzo, AfgelegdKM0));
 }
 
 void checkMessage(Report& report, const KadenzoProcess& kadenzo, const std::string& row,
@@ -187,10 +169,10 @@ void checkMessage(Report& report, const KadenzoProcess& kadenzo, const std::stri
 
 void checkWindowCases(Report& report, const KadenzoProcess& kadenzo) {
     for (const WindowCase& row : windowCases()) {
-        const bool speed = row.press == Press::Speed;
-        const std::vector<ControlId>& inputs = speed ? speedInputs : clockTimeInputs;
-        const std::vector<ControlId>& results = speed ? speedResults : clockTimeResults;
-        const ControlId button = speed ? berSnelheid : berKlokTijd;
+        const SectionControls& section = controlsOf(row);
+        const std::vector<ControlId>& inputs = section.inputs;
+        const std::vector<ControlId>& results = section.results;
+        const ControlId button = section.button;
         const std::string name(row.name);
         kadenzo.resetTexts();
         for (std::size_t i = 0; i < inputs.size(); ++i) {
@@ -215,13 +197,13 @@ void checkWindowCases(Report& report, const KadenzoProcess& kadenzo) {
 }
 
 void checkFocusCycle(Report& report, const KadenzoProcess& kadenzo) {
-    const std::vector<ControlId> forward{afgelegdMtr0, klokTijdHr1, klokTijdMin2, klokTijdSec3,
-                                         berSnelheid,  afgelegdKm1, afgelegdMtr1, snelheidVk0,
-                                         snelheidAk0,  berKlokTijd, afgelegdKm0};
+    const std::vector<ControlId> forward{AfgelegdMtr0, KlokTijdHr1, KlokTijdMin2, KlokTijdSec3,
+                                         BerSnelheid,  AfgelegdKM1, AfgelegdMtr1, SnelheidVK0,
+                                         SnelheidAK0,  BerKlokTijd, AfgelegdKM0};
     std::vector<ControlId> backward(forward.rbegin() + 1, forward.rend());
-    backward.push_back(afgelegdKm0);
+    backward.push_back(AfgelegdKM0);
     for (const bool shift : {false, true}) {
-        kadenzo.focus(afgelegdKm0);
+        kadenzo.focus(AfgelegdKM0);
         std::string visited;
         bool same = true;
         for (ControlId stop : shift ? backward : forward) {
@@ -246,24 +228,24 @@ void checkMaximumLengths(Report& report, const KadenzoProcess& kadenzo) {
     using enum Entry;
     const std::wstring longText(200, L'7');
     const std::vector<Row> rows{
-        {Typed, afgelegdKm0, L"123", L"12"},
-        {Typed, afgelegdMtr0, L"1234", L"123"},
-        {Typed, klokTijdHr1, L"-12", L"-1"},
-        {Typed, klokTijdMin2, L"ab c", L"ab"},
-        {Typed, klokTijdSec3, L" 59", L" 5"},
-        {Typed, afgelegdKm1, L"999", L"99"},
-        {Typed, afgelegdMtr1, L"+1 x9", L"+1 "},
-        {Typed, snelheidVk0, longText, longText},
-        {Typed, snelheidAk0, longText, longText},
-        {Pasted, afgelegdKm0, L"123", L"12"},
-        {Pasted, snelheidAk0, longText, longText},
+        {Typed, AfgelegdKM0, L"123", L"12"},
+        {Typed, AfgelegdMtr0, L"1234", L"123"},
+        {Typed, KlokTijdHr1, L"-12", L"-1"},
+        {Typed, KlokTijdMin2, L"ab c", L"ab"},
+        {Typed, KlokTijdSec3, L" 59", L" 5"},
+        {Typed, AfgelegdKM1, L"999", L"99"},
+        {Typed, AfgelegdMtr1, L"+1 x9", L"+1 "},
+        {Typed, SnelheidVK0, longText, longText},
+        {Typed, SnelheidAK0, longText, longText},
+        {Pasted, AfgelegdKM0, L"123", L"12"},
+        {Pasted, SnelheidAK0, longText, longText},
         // A character beyond the Basic Multilingual Plane takes two places; half of one is
         // never kept.
-        {Typed, klokTijdSec3, L"1\U0001F600", L"1"},
-        {Typed, afgelegdMtr1, L"\U0001F600\U0001F3C3", L"\U0001F600"},
-        {Pasted, klokTijdSec3, L"1\U0001F600", L"1"},
-        {Pasted, afgelegdMtr1, L"\U0001F600\U0001F3C3", L"\U0001F600"},
-        {Pasted, afgelegdKm0, L"\U0001F600", L"\U0001F600"},
+        {Typed, KlokTijdSec3, L"1\U0001F600", L"1"},
+        {Typed, AfgelegdMtr1, L"\U0001F600\U0001F3C3", L"\U0001F600"},
+        {Pasted, KlokTijdSec3, L"1\U0001F600", L"1"},
+        {Pasted, AfgelegdMtr1, L"\U0001F600\U0001F3C3", L"\U0001F600"},
+        {Pasted, AfgelegdKM0, L"\U0001F600", L"\U0001F600"},
     };
     kadenzo.resetTexts();
     for (const Row& row : rows) {
@@ -287,7 +269,7 @@ void checkMaximumLengths(Report& report, const KadenzoProcess& kadenzo) {
 // has been handled.
 void checkKeysThatPressNothing(Report& report, const KadenzoProcess& kadenzo) {
     kadenzo.resetTexts();
-    for (ControlId field : {afgelegdKm0, snelheidAk0}) {
+    for (ControlId field : {AfgelegdKM0, SnelheidAK0}) {
         for (const auto& [key, keyName] : {std::pair{VK_RETURN, "Enter"}, {VK_ESCAPE, "Escape"}}) {
             kadenzo.setText(field, L"");
             kadenzo.focus(field);
@@ -322,9 +304,9 @@ void checkKeysThatPressAButton(Report& report, const KadenzoProcess& kadenzo) {
         ExpectedMessage message;
     };
     const std::array<Row, 3> rows{{
-        {VK_RETURN, "Enter", berSnelheid, zeroClockTime},
-        {VK_SPACE, "Space", berSnelheid, zeroClockTime},
-        {VK_RETURN, "Enter", berKlokTijd, zeroSpeed},
+        {VK_RETURN, "Enter", BerSnelheid, zeroClockTime},
+        {VK_SPACE, "Space", BerSnelheid, zeroClockTime},
+        {VK_RETURN, "Enter", BerKlokTijd, zeroSpeed},
     }};
     kadenzo.resetTexts();
     for (const Row& row : rows) {
