@@ -21,6 +21,7 @@
 namespace {
 
 constexpr DWORD windowTimeoutMs = 30000;
+constexpr DWORD pollMs = 1;
 constexpr DWORD settleMs = 500;
 constexpr DWORD exitTimeoutMs = 10000;
 
@@ -51,13 +52,7 @@ std::optional<Sample> measure(const std::wstring& path) {
         std::fprintf(stderr, "Cannot start %ls (error %lu)\n", path.c_str(), GetLastError());
         return std::nullopt;
     }
-    HWND window = nullptr;
-    while (window == nullptr && secondsNow() - start < windowTimeoutMs / 1000.0) {
-        window = kadenzo::visibleWindowOf(started.dwProcessId);
-        if (window == nullptr) {
-            Sleep(1);
-        }
-    }
+    HWND window = kadenzo::waitForVisibleWindow(started, windowTimeoutMs, pollMs);
     const double shown = secondsNow();
     std::optional<Sample> sample;
     if (window != nullptr) {

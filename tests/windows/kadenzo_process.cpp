@@ -94,19 +94,15 @@ KadenzoProcess::KadenzoProcess(const wchar_t* program) {
     if (!startProgram(program, process_)) {
         return;
     }
-    for (DWORD waited = 0; waited < startTimeoutMs; waited += pollMs) {
-        if (WaitForSingleObject(process_.hProcess, pollMs) == WAIT_OBJECT_0) {
-            return;
-        }
-        if (HWND window = visibleWindowOf(process_.dwProcessId)) {
-            WaitForInputIdle(process_.hProcess, startTimeoutMs);
-            window_ = window;
-            thread_ = GetWindowThreadProcessId(window, nullptr);
-            SetForegroundWindow(window_);
-            settle();
-            return;
-        }
+    HWND window = waitForVisibleWindow(process_, startTimeoutMs, pollMs);
+    if (window == nullptr) {
+        return;
     }
+    WaitForInputIdle(process_.hProcess, startTimeoutMs);
+    window_ = window;
+    thread_ = GetWindowThreadProcessId(window, nullptr);
+    SetForegroundWindow(window_);
+    settle();
 }
 
 KadenzoProcess::~KadenzoProcess() {

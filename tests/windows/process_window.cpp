@@ -3,6 +3,7 @@
 #include <string>
 
 namespace kadenzo {
+namespace {
 
 HWND visibleWindowOf(DWORD processId) {
     struct Search {
@@ -24,6 +25,8 @@ HWND visibleWindowOf(DWORD processId) {
     return search.found;
 }
 
+}  // namespace
+
 bool startProgram(const wchar_t* program, PROCESS_INFORMATION& started) {
     // CreateProcessW may write into the command line.
     std::wstring commandLine = L"\"" + std::wstring(program) + L"\"";
@@ -31,6 +34,19 @@ bool startProgram(const wchar_t* program, PROCESS_INFORMATION& started) {
     startup.cb = sizeof startup;
     return CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                           &startup, &started) != 0;
+}
+
+HWND waitForVisibleWindow(const PROCESS_INFORMATION& process, DWORD timeoutMs, DWORD pollMs) {
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    for (;;) {
+        if (HWND window = visibleWindowOf(process.dwProcessId)) {
+            return window;
+        }
+        if (GetTickCount64() >= deadline ||
+            WaitForSingleObject(process.hProcess, pollMs) == WAIT_OBJECT_0) {
+            return nullptr;
+        }
+    }
 }
 
 }  // namespace kadenzo

@@ -5,10 +5,11 @@
 
 namespace kadenzo {
 
-// The first visible top-level window of the process, or nullptr while it shows none.
-HWND visibleWindowOf(DWORD processId);
-
 // Starts the program with no arguments; false if Windows cannot start it.
 bool startProgram(const wchar_t* program, PROCESS_INFORMATION& started);
+
+// The process's first visible top-level window, looked for every `pollMs`; nullptr if the process
+// ends first or shows none within `timeoutMs`.
+HWND waitForVisibleWindow(const PROCESS_INFORMATION& process, DWORD timeoutMs, DWORD pollMs);
 
 }  // namespace kadenzo

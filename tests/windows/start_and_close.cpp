@@ -26,13 +26,10 @@ int wmain(int argc, wchar_t* argv[]) {
         std::fprintf(stderr, "Cannot start %ls (error %lu)\n", argv[1], GetLastError());
         return 1;
     }
-    HWND window = nullptr;
-    for (DWORD waited = 0; window == nullptr && waited < windowTimeoutMs; waited += pollMs) {
-        if (WaitForSingleObject(started.hProcess, pollMs) == WAIT_OBJECT_0) {
-            std::fprintf(stderr, "%ls ended without showing a window\n", argv[1]);
-            return 1;
-        }
-        window = kadenzo::visibleWindowOf(started.dwProcessId);
+    HWND window = kadenzo::waitForVisibleWindow(started, windowTimeoutMs, pollMs);
+    if (window == nullptr && WaitForSingleObject(started.hProcess, 0) == WAIT_OBJECT_0) {
+        std::fprintf(stderr, "%ls ended without showing a window\n", argv[1]);
+        return 1;
     }
     if (window == nullptr) {
         std::fprintf(stderr, "%ls showed no window within %lu ms\n", argv[1], windowTimeoutMs);
