@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "clock_time.hpp"
-#include "speed.hpp"
-#include "text.hpp"
+#include "calc/clock_time.hpp"
+#include "calc/speed.hpp"
+#include "calc/text.hpp"
 
 namespace {
 // Every heap allocation of the program, so a benchmark can report how many one calculation makes.

@@ -1,4 +1,4 @@
-#include "arithmetic.hpp"
+#include "calc/arithmetic.hpp"
 
 #include <cmath>
 #include <limits>

@@ -3,8 +3,8 @@
 #include <cfloat>
 #include <optional>
 
-#include "failure.hpp"
-#include "integer16.hpp"
+#include "calc/failure.hpp"
+#include "calc/integer16.hpp"
 
 // The arithmetic model of the calculations: every floating-point operation is carried out in
 // double precision and rounded to double precision on its own; a value held in single precision

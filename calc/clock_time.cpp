@@ -1,11 +1,11 @@
-#include "clock_time.hpp"
+#include "calc/clock_time.hpp"
 
 #include <cmath>
 
-#include "arithmetic.hpp"
-#include "field_value.hpp"
-#include "integer16.hpp"
-#include "text.hpp"
+#include "calc/arithmetic.hpp"
+#include "calc/field_value.hpp"
+#include "calc/integer16.hpp"
+#include "calc/text.hpp"
 
 namespace kadenzo {
 

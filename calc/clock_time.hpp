@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-#include "failure.hpp"
+#include "calc/failure.hpp"
 
 // The clock-time calculation: the clock time in which a distance is covered at a speed given as
 // whole km/h and hundredths.

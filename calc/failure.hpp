@@ -3,19 +3,9 @@
 #include <optional>
 #include <variant>
 
-namespace kadenzo {
+#include "calc/field.hpp"
 
-// The input fields as the calculations know them. The speed calculation reads the first five, the
-// clock-time calculation kilometres, metres, whole km/h and hundredths.
-enum class Field {
-    Kilometres,
-    Metres,
-    Hours,
-    Minutes,
-    Seconds,
-    WholeKmh,
-    Hundredths,
-};
+namespace kadenzo {
 
 // The three ways a step of a calculation can fail. A failure ends the calculation at that step.
 enum class FailureKind {

@@ -1,7 +1,7 @@
-#include "field_value.hpp"
+#include "calc/field_value.hpp"
 
-#include "arithmetic.hpp"
-#include "text.hpp"
+#include "calc/arithmetic.hpp"
+#include "calc/text.hpp"
 
 namespace kadenzo::detail {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <variant>
 
-#include "failure.hpp"
-#include "integer16.hpp"
+#include "calc/failure.hpp"
+#include "calc/integer16.hpp"
 
 // Reading the numbers of input fields, shared by the two calculations.
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "failure.hpp"
+#include "calc/failure.hpp"
 
 namespace kadenzo {
 

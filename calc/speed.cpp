@@ -1,12 +1,12 @@
-#include "speed.hpp"
+#include "calc/speed.hpp"
 
 #include <array>
 #include <cmath>
 
-#include "arithmetic.hpp"
-#include "field_value.hpp"
-#include "integer16.hpp"
-#include "text.hpp"
+#include "calc/arithmetic.hpp"
+#include "calc/field_value.hpp"
+#include "calc/integer16.hpp"
+#include "calc/text.hpp"
 
 namespace kadenzo {
 

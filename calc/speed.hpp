@@ -4,7 +4,7 @@
 #include <string_view>
 #include <variant>
 
-#include "failure.hpp"
+#include "calc/failure.hpp"
 
 // The speed calculation: the average speed in km/h at which a distance (whole kilometres plus
 // metres) is covered in a clock time (hours, minutes, seconds).

@@ -1,4 +1,4 @@
-#include "text.hpp"
+#include "calc/text.hpp"
 
 #include <algorithm>
 #include <array>

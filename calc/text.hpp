@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "failure.hpp"
-#include "integer16.hpp"
+#include "calc/failure.hpp"
+#include "calc/integer16.hpp"
 
 // Conversions between field texts and numbers.
 //

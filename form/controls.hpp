@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "control_id.hpp"
+#include "form/control_id.hpp"
 
 // The 48 controls of the window, one row each, in the order they are created: every frame
 // before its contents. Every front-end builds the window from this table and addresses the

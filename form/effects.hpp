@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "control_id.hpp"
+#include "form/control_id.hpp"
 
 // What a press of a "Bereken" button does to the window, as an ordered list that every front-end
 // applies step by step. The order is part of the behaviour: a rewritten field is written before

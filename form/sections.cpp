@@ -1,8 +1,8 @@
-#include "sections.hpp"
+#include "form/sections.hpp"
 
-#include "clock_time.hpp"
-#include "speed.hpp"
-#include "texts.hpp"
+#include "calc/clock_time.hpp"
+#include "calc/speed.hpp"
+#include "form/texts.hpp"
 
 namespace kadenzo {
 namespace {

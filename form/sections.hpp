@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "controls.hpp"
-#include "effects.hpp"
-#include "failure.hpp"
+#include "calc/failure.hpp"
+#include "form/controls.hpp"
+#include "form/effects.hpp"
 
 // The two calculations as the window shows them: each section's button, the input fields it
 // reads and the result fields it writes, and what a press of its button does.

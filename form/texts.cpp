@@ -1,4 +1,4 @@
-#include "texts.hpp"
+#include "form/texts.hpp"
 
 namespace kadenzo {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "clock_time.hpp"
-#include "failure.hpp"
-#include "speed.hpp"
+#include "calc/clock_time.hpp"
+#include "calc/failure.hpp"
+#include "calc/speed.hpp"
 
 // The Dutch texts of the messages and of the answers a screen reader speaks.
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "controls.hpp"
+#include "form/controls.hpp"
 
 // The main window itself: its caption, the size of its client area and its fonts.
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "arithmetic.hpp"
-#include "clock_time.hpp"
-#include "fuzz_input.hpp"
-#include "text.hpp"
+#include "calc/arithmetic.hpp"
+#include "calc/clock_time.hpp"
+#include "calc/text.hpp"
+#include "fuzz/fuzz_input.hpp"
 
 using namespace kadenzo;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "fuzz_input.hpp"
-#include "speed.hpp"
+#include "calc/speed.hpp"
+#include "fuzz/fuzz_input.hpp"
 
 using namespace kadenzo;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_input.hpp"
-#include "text.hpp"
+#include "calc/text.hpp"
+#include "fuzz/fuzz_input.hpp"
 
 using namespace kadenzo;
 

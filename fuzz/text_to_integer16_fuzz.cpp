@@ -1,8 +1,8 @@
 // Text to Integer16 agrees with text to double, which reads the same spellings without a range.
 #include <string_view>
 
-#include "fuzz_input.hpp"
-#include "text.hpp"
+#include "calc/text.hpp"
+#include "fuzz/fuzz_input.hpp"
 
 using namespace kadenzo;
 

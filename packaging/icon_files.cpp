@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdio>
 
-#include "icon_image.hpp"
+#include "qt/icon_image.hpp"
 
 namespace {
 constexpr const char* iconName = "nl.vuko.kadenzo";

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "control_id.hpp"
-#include "effects.hpp"
+#include "form/control_id.hpp"
+#include "form/effects.hpp"
 
 // One table of what a press does in a fresh window, run by the window tests of every front-end so
 // that they cannot drift apart. The expected texts are written out here, not taken from the

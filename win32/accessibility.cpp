@@ -1,11 +1,11 @@
 // The property ids and the service's class id are defined in this file.
 #include <initguid.h>
 
-#include "accessibility.hpp"
+#include "win32/accessibility.hpp"
 
 #include <array>
 
-#include "utf.hpp"
+#include "win32/utf.hpp"
 
 namespace kadenzo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "controls.hpp"
+#include "form/controls.hpp"
 
 // How a program that drives the window finds it and its controls: the window by its class, each
 // control by its window id, which is its row in the control table plus 100. Ids below 100 stay

@@ -1,15 +1,15 @@
-#include "control_windows.hpp"
+#include "win32/control_windows.hpp"
 
 #include <algorithm>
 #include <climits>
 #include <numeric>
 #include <tuple>
 
-#include "control_ids.hpp"
-#include "dpi.hpp"
-#include "frame.hpp"
-#include "utf.hpp"
-#include "whole_characters.hpp"
+#include "win32/control_ids.hpp"
+#include "win32/dpi.hpp"
+#include "win32/frame.hpp"
+#include "win32/utf.hpp"
+#include "win32/whole_characters.hpp"
 
 namespace kadenzo {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "controls.hpp"
-#include "fonts.hpp"
+#include "form/controls.hpp"
+#include "win32/fonts.hpp"
 
 // The window's 48 controls, one for each row of the control table.
 

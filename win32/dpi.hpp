@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "window.hpp"
+#include "form/window.hpp"
 
 namespace kadenzo {
 

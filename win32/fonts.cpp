@@ -1,9 +1,9 @@
-#include "fonts.hpp"
+#include "win32/fonts.hpp"
 
 #include <cmath>
 
-#include "utf.hpp"
-#include "window.hpp"
+#include "form/window.hpp"
+#include "win32/utf.hpp"
 
 namespace kadenzo {
 namespace {

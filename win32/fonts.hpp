@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "controls.hpp"
-#include "handles.hpp"
+#include "form/controls.hpp"
+#include "win32/handles.hpp"
 
 namespace kadenzo {
 

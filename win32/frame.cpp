@@ -1,10 +1,10 @@
-#include "frame.hpp"
+#include "win32/frame.hpp"
 
 #include <string>
 
-#include "dpi.hpp"
-#include "utf.hpp"
-#include "window_class.hpp"
+#include "win32/dpi.hpp"
+#include "win32/utf.hpp"
+#include "win32/window_class.hpp"
 
 namespace kadenzo {
 namespace {

@@ -1,4 +1,4 @@
-#include "icons.hpp"
+#include "win32/icons.hpp"
 
 #include <utility>
 

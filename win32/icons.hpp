@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "handles.hpp"
+#include "win32/handles.hpp"
 
 namespace kadenzo {
 

@@ -3,7 +3,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-#include "main_window.hpp"
+#include "win32/main_window.hpp"
 
 // Kadenzo for Windows: one window, run with the dialog manager's keyboard handling so that Tab,
 // Shift+Tab and the keys of a focused button work as in a dialog.

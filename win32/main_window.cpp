@@ -1,19 +1,19 @@
-#include "main_window.hpp"
+#include "win32/main_window.hpp"
 
 #include <memory>
 
-#include "accessibility.hpp"
-#include "control_ids.hpp"
-#include "control_windows.hpp"
-#include "dpi.hpp"
-#include "fonts.hpp"
-#include "frame.hpp"
-#include "icons.hpp"
-#include "press.hpp"
-#include "sections.hpp"
-#include "utf.hpp"
-#include "window.hpp"
-#include "window_class.hpp"
+#include "form/sections.hpp"
+#include "form/window.hpp"
+#include "win32/accessibility.hpp"
+#include "win32/control_ids.hpp"
+#include "win32/control_windows.hpp"
+#include "win32/dpi.hpp"
+#include "win32/fonts.hpp"
+#include "win32/frame.hpp"
+#include "win32/icons.hpp"
+#include "win32/press.hpp"
+#include "win32/utf.hpp"
+#include "win32/window_class.hpp"
 
 namespace kadenzo {
 namespace {

@@ -1,10 +1,10 @@
-#include "press.hpp"
+#include "win32/press.hpp"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "utf.hpp"
+#include "win32/utf.hpp"
 
 namespace kadenzo {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "accessibility.hpp"
-#include "control_windows.hpp"
-#include "sections.hpp"
+#include "form/sections.hpp"
+#include "win32/accessibility.hpp"
+#include "win32/control_windows.hpp"
 
 namespace kadenzo {
 

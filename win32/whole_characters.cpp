@@ -1,10 +1,10 @@
-#include "whole_characters.hpp"
+#include "win32/whole_characters.hpp"
 
 #include <commctrl.h>
 
 #include <string>
 
-#include "utf.hpp"
+#include "win32/utf.hpp"
 
 namespace kadenzo {
 namespace {

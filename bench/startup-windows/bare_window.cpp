@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "window.hpp"
+#include "form/window.hpp"
 
 namespace {
 

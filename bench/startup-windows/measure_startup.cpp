@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "process_window.hpp"
+#include "tests/win32/process_window.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "child_process.hpp"
+#include "bench/startup/child_process.hpp"
 
 #include <poll.h>
 #include <sys/syscall.h>
@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "measurement.hpp"
+#include "bench/startup/measurement.hpp"
 
 namespace startup {
 

@@ -1,4 +1,4 @@
-#include "first_paint.hpp"
+#include "bench/startup/first_paint.hpp"
 
 #include <poll.h>
 
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "child_process.hpp"
+#include "bench/startup/child_process.hpp"
 
 namespace startup {
 

@@ -1,8 +1,8 @@
 // One run of one program: started, watched until its window is painted and settled, ended.
 #pragma once
 
-#include "measurement.hpp"
-#include "x_display.hpp"
+#include "bench/startup/measurement.hpp"
+#include "bench/startup/x_display.hpp"
 
 namespace startup {
 

@@ -1,4 +1,4 @@
-#include "report.hpp"
+#include "bench/startup/report.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "measurement.hpp"
+#include "bench/startup/measurement.hpp"
 
 namespace startup {
 

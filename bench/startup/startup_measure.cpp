@@ -29,10 +29,10 @@
 #include <string_view>
 #include <vector>
 
-#include "first_paint.hpp"
-#include "measurement.hpp"
-#include "report.hpp"
-#include "x_display.hpp"
+#include "bench/startup/first_paint.hpp"
+#include "bench/startup/measurement.hpp"
+#include "bench/startup/report.hpp"
+#include "bench/startup/x_display.hpp"
 
 using namespace startup;
 

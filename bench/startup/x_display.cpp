@@ -1,11 +1,11 @@
-#include "x_display.hpp"
+#include "bench/startup/x_display.hpp"
 
 #include <poll.h>
 
 #include <chrono>
 #include <cstring>
 
-#include "measurement.hpp"
+#include "bench/startup/measurement.hpp"
 
 namespace startup {
 

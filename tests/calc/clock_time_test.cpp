@@ -1,8 +1,8 @@
-#include "clock_time.hpp"
+#include "calc/clock_time.hpp"
 
 #include <gtest/gtest.h>
 
-#include "printers.hpp"
+#include "tests/calc/printers.hpp"
 
 namespace kadenzo {
 namespace {

@@ -1,4 +1,4 @@
-#include "printers.hpp"
+#include "tests/calc/printers.hpp"
 
 #include <array>
 #include <string_view>

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "clock_time.hpp"
-#include "speed.hpp"
+#include "calc/clock_time.hpp"
+#include "calc/speed.hpp"
 
 // How GoogleTest shows the calculations' outcomes when an expectation fails.
 

@@ -1,8 +1,8 @@
-#include "speed.hpp"
+#include "calc/speed.hpp"
 
 #include <gtest/gtest.h>
 
-#include "printers.hpp"
+#include "tests/calc/printers.hpp"
 
 namespace kadenzo {
 namespace {

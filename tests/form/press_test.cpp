@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sections.hpp"
+#include "form/sections.hpp"
 
 namespace kadenzo {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "texts.hpp"
+#include "form/texts.hpp"
 
 namespace kadenzo {
 namespace {

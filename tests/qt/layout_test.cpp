@@ -1,0 +1,264 @@
+// The window as it looks: sizes, places, stacking, fonts and texts. Registered twice, the second
+// time at a scale factor of 2, where every figure in device-independent pixels must hold as well.
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+
+#include "qt/frame.hpp"
+#include "qt/utf8_text.hpp"
+#include "tests/qt/window_fixture.hpp"
+
+using namespace kadenzo;
+
+class LayoutTest : public testing::WindowTest {
+    Q_OBJECT
+
+private slots:
+    void clientAreaIs660By537();
+    void grabHasTheScaledSize();
+    void initialTexts_data();
+    void initialTexts();
+    void placeSummedFromContainers_data();
+    void placeSummedFromContainers();
+    void topmostAtOverlaps_data();
+    void topmostAtOverlaps();
+    void fonts_data();
+    void fonts();
+    void captionsFit_data();
+    void captionsFit();
+};
+
+void LayoutTest::clientAreaIs660By537() {
+    QCOMPARE(window().size(), QSize(660, 537));
+    QVERIFY(!window().isMaximized() && !window().isMinimized());
+    // Resizable both ways: nothing holds the window at its first size.
+    QCOMPARE(window().minimumSize(), QSize(0, 0));
+    window().resize(300, 200);
+    QCOMPARE(window().size(), QSize(300, 200));
+}
+
+void LayoutTest::grabHasTheScaledSize() {
+    const qreal ratio = window().devicePixelRatioF();
+    QCOMPARE(window().grab().size(), (QSizeF(660, 537) * ratio).toSize());
+}
+
+void LayoutTest::initialTexts_data() {
+    // Named by the control's object name.
+    QTest::addColumn<QString>("text");
+    QTest::newRow("AfgelegdKM_0") << "0";
+    QTest::newRow("AfgelegdMtr_0") << "000";
+    QTest::newRow("KlokTijdHr_1") << "0";
+    QTest::newRow("KlokTijdMin_2") << "00";
+    QTest::newRow("KlokTijdSec_3") << "00";
+    QTest::newRow("BerSnelheidVK_4") << "0";
+    QTest::newRow("BerSnelheidAK_1") << "00";
+    QTest::newRow("AfgelegdKM_1") << "0";
+    QTest::newRow("AfgelegdMtr_1") << "000";
+    QTest::newRow("SnelheidVK_0") << "0";
+    QTest::newRow("SnelheidAK_0") << "0";
+    QTest::newRow("BerKlokTijdHr_0") << "0";
+    QTest::newRow("BerKlokTijdMin_0") << "00";
+    QTest::newRow("BerKlokTijdSec_0") << "00";
+    QTest::newRow("Label1") << "Bereken de snelheid/tijd bij een afgelegde afstand.";
+    QTest::newRow("Label6") << "verise 1.3.1";
+    QTest::newRow("Label7") << "Vuko";
+    QTest::newRow("Label4_2") << ",";
+    QTest::newRow("Label5_7") << "sec";
+    QTest::newRow("Frame6_1") << "Afgelegde afstand in KM ?";
+    QTest::newRow("Frame12") << "De berekende kloktijd is:";
+    QTest::newRow("Frame4") << "";
+    QTest::newRow("BerKlokTijd") << "Bereken";
+}
+
+void LayoutTest::initialTexts() {
+    const QString name = QTest::currentDataTag();
+    QFETCH(QString, text);
+    auto* widget = window().findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        QCOMPARE(edit->text(), text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->text(), text);
+    } else if (auto* frame = qobject_cast<Frame*>(widget)) {
+        QCOMPARE(frame->title(), text);
+    } else {
+        QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), text);
+    }
+}
+
+void LayoutTest::placeSummedFromContainers_data() {
+    // Each row is named by the control's object name. The place is in the window's client area,
+    // in pixels at 96 dots per inch: the control's own left and top plus those of every container
+    // it lies in, in twips, divided by 15. For example AfgelegdKM(0): Frame1 (120, 120) + Frame3
+    // (360, 960) + Frame4 (360, 720) + Frame6(0) (360, 360) + its own (360, 240) = (1560, 2400).
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Frame1") << QRect(8, 8, 641, 521);
+    QTest::newRow("Label1") << QRect(32, 24, 513, 33);
+    QTest::newRow("Label7") << QRect(560, 32, 57, 17);
+    QTest::newRow("Label6") << QRect(560, 56, 73, 25);
+    QTest::newRow("Frame3") << QRect(32, 72, 593, 193);
+    QTest::newRow("Label2") << QRect(56, 96, 553, 33);
+    QTest::newRow("Frame4") << QRect(56, 120, 241, 137);
+    QTest::newRow("Frame6_0") << QRect(80, 144, 193, 49);
+    QTest::newRow("AfgelegdKM_0") << QRect(104, 160, 33, 25);
+    QTest::newRow("Label4_0") << QRect(144, 168, 25, 17);
+    QTest::newRow("AfgelegdMtr_0") << QRect(176, 160, 41, 25);
+    QTest::newRow("Label5_0") << QRect(224, 168, 41, 17);
+    QTest::newRow("Frame7") << QRect(80, 200, 193, 49);
+    QTest::newRow("KlokTijdHr_1") << QRect(88, 216, 33, 25);
+    QTest::newRow("Label5_1") << QRect(120, 224, 17, 17);
+    QTest::newRow("KlokTijdMin_2") << QRect(144, 216, 33, 25);
+    QTest::newRow("Label5_2") << QRect(176, 224, 25, 17);
+    QTest::newRow("KlokTijdSec_3") << QRect(208, 216, 33, 25);
+    QTest::newRow("Label5_3") << QRect(240, 224, 25, 17);
+    QTest::newRow("Frame5") << QRect(336, 120, 257, 137);
+    QTest::newRow("Frame8") << QRect(352, 144, 225, 65);
+    QTest::newRow("BerSnelheidVK_4") << QRect(376, 168, 33, 25);
+    QTest::newRow("Label4_2") << QRect(416, 176, 17, 17);
+    QTest::newRow("BerSnelheidAK_1") << QRect(424, 168, 33, 25);
+    QTest::newRow("Label4_1") << QRect(472, 176, 49, 17);
+    QTest::newRow("BerSnelheid") << QRect(424, 224, 89, 25);
+    QTest::newRow("Frame2") << QRect(32, 280, 593, 185);
+    QTest::newRow("Label3") << QRect(56, 304, 561, 41);
+    QTest::newRow("Frame9") << QRect(56, 328, 241, 129);
+    QTest::newRow("Frame6_1") << QRect(80, 344, 193, 49);
+    QTest::newRow("AfgelegdKM_1") << QRect(104, 360, 33, 25);
+    QTest::newRow("Label4_3") << QRect(144, 368, 25, 17);
+    QTest::newRow("AfgelegdMtr_1") << QRect(176, 360, 41, 25);
+    QTest::newRow("Label5_4") << QRect(224, 368, 41, 17);
+    QTest::newRow("Frame11") << QRect(80, 400, 193, 49);
+    QTest::newRow("SnelheidVK_0") << QRect(120, 416, 33, 25);
+    QTest::newRow("Label4_5") << QRect(160, 424, 17, 17);
+    QTest::newRow("SnelheidAK_0") << QRect(168, 416, 33, 25);
+    QTest::newRow("Label4_4") << QRect(216, 424, 49, 17);
+    QTest::newRow("Frame10") << QRect(336, 328, 257, 129);
+    QTest::newRow("Frame12") << QRect(352, 352, 225, 57);
+    QTest::newRow("BerKlokTijdHr_0") << QRect(360, 376, 33, 25);
+    QTest::newRow("Label5_5") << QRect(392, 384, 17, 17);
+    QTest::newRow("BerKlokTijdMin_0") << QRect(416, 376, 33, 25);
+    QTest::newRow("Label5_6") << QRect(448, 384, 25, 17);
+    QTest::newRow("BerKlokTijdSec_0") << QRect(480, 376, 33, 25);
+    QTest::newRow("Label5_7") << QRect(512, 384, 25, 17);
+    QTest::newRow("BerKlokTijd") << QRect(424, 424, 89, 25);
+}
+
+void LayoutTest::placeSummedFromContainers() {
+    const QString name = QTest::currentDataTag();
+    QFETCH(QRect, place);
+    auto* widget = window().findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(QRect(widget->mapTo(&window(), QPoint(0, 0)), widget->size()), place);
+}
+
+void LayoutTest::topmostAtOverlaps_data() {
+    QTest::addColumn<QPoint>("point");  // in the client area, inside both controls named
+    QTest::addColumn<QString>("topmost");
+    QTest::addColumn<QString>("beneath");
+    // Label6 reaches into the top of Frame3 (which starts at y 72).
+    QTest::newRow("Frame3 over Label6") << QPoint(565, 75) << "Frame3"
+                                        << "Label6";
+    // Label2 (y 96 to 128) reaches into Frame4 (from x 56, y 120).
+    QTest::newRow("Frame4 over Label2") << QPoint(60, 124) << "Frame4"
+                                        << "Label2";
+    // Label3 (y 304 to 345) reaches into Frame9 (from x 56, y 328).
+    QTest::newRow("Frame9 over Label3") << QPoint(60, 335) << "Frame9"
+                                        << "Label3";
+    // The "," label (x 416 to 432) runs under BerSnelheidAK(1) (from x 424).
+    QTest::newRow("BerSnelheidAK(1) over Label4(2)") << QPoint(428, 180) << "BerSnelheidAK_1"
+                                                     << "Label4_2";
+    QTest::newRow("Label4(2) in the gap") << QPoint(418, 180) << "Label4_2"
+                                          << "";
+    // SnelheidAK(0) starts at x 168; Label4(5) spans x 160 to 176, y 424 to 440.
+    QTest::newRow("SnelheidAK(0) over Label4(5)") << QPoint(170, 430) << "SnelheidAK_0"
+                                                  << "Label4_5";
+    // KlokTijdHr(1) ends at x 120, where "hr" starts.
+    QTest::newRow("KlokTijdHr(1) over Label5(1)") << QPoint(120, 230) << "KlokTijdHr_1"
+                                                  << "Label5_1";
+}
+
+void LayoutTest::topmostAtOverlaps() {
+    QFETCH(QPoint, point);
+    QFETCH(QString, topmost);
+    QFETCH(QString, beneath);
+    QWidget* found = window().childAt(point);
+    QVERIFY(found);
+    QCOMPARE(found->objectName(), topmost);
+    if (!beneath.isEmpty()) {
+        auto* under = window().findChild<QWidget*>(beneath);
+        QVERIFY(under->rect().contains(under->mapFrom(&window(), point)));
+    }
+}
+
+void LayoutTest::fonts_data() {
+    // Named by the control's object name; "Kadenzo" is the window itself.
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("Kadenzo") << 8.25 << false;
+    QTest::newRow("Label6") << 8.25 << false;
+    QTest::newRow("Frame3") << 8.25 << false;
+    QTest::newRow("Frame7") << 8.25 << true;
+    QTest::newRow("Label7") << 9.75 << true;
+    QTest::newRow("Frame8") << 9.75 << true;
+    QTest::newRow("BerSnelheid") << 9.75 << true;
+    QTest::newRow("Label3") << 12.0 << true;
+    QTest::newRow("SnelheidVK_0") << 12.0 << true;
+    QTest::newRow("BerKlokTijdMin_0") << 12.0 << true;
+    QTest::newRow("Label1") << 13.5 << true;
+}
+
+void LayoutTest::fonts() {
+    const QString name = QTest::currentDataTag();
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    QWidget* widget =
+        name == window().objectName() ? &window() : window().findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    const QFontInfo font(widget->font());
+    QCOMPARE(widget->font().pointSizeF(), points);
+    QCOMPARE(font.bold(), bold);
+    // Where "MS Sans Serif" is missing, the face with its substitute's widths stands in.
+    QVERIFY2(font.family() == "MS Sans Serif" || font.family() == "Liberation Sans",
+             qPrintable(font.family()));
+}
+
+void LayoutTest::captionsFit_data() {
+    QTest::addColumn<int>("row");  // of the control table; the window exists only in the test
+    for (std::size_t row = 0; row < controls.size(); ++row) {
+        const ControlEntry& entry = controls[row];
+        if (!entry.text.empty() && entry.kind != ControlKind::TextBox) {
+            const QString name = toQString(entry.id.name);
+            QTest::newRow(qPrintable(entry.id.index == noIndex
+                                         ? name
+                                         : QStringLiteral("%1(%2)").arg(name).arg(entry.id.index)))
+                << int(row);
+        }
+    }
+}
+
+// With the substitute face every caption fits its control, at scale 1 and 2 alike, so none is cut.
+void LayoutTest::captionsFit() {
+    QFETCH(int, row);
+    QWidget* widget = window().control(controls[row].id);
+    QString text;
+    int room = widget->width();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        text = label->text();
+        QVERIFY(!label->wordWrap());
+    } else if (auto* frame = qobject_cast<Frame*>(widget)) {
+        text = frame->title();
+        room -= 2 * 8;  // the caption starts 8 pixels in; keep as much before the right edge
+    } else {
+        text = qobject_cast<QPushButton*>(widget)->text();
+    }
+    const QFontMetrics metrics(widget->font(), widget);
+    QVERIFY2(metrics.horizontalAdvance(text) <= room,
+             qPrintable(QStringLiteral("%1 needs %2 of %3 pixels")
+                            .arg(text)
+                            .arg(metrics.horizontalAdvance(text))
+                            .arg(room)));
+    QVERIFY(metrics.height() <= widget->height());
+}
+
+KADENZO_WINDOW_TEST_MAIN(LayoutTest)
+#include "layout_test.moc"

@@ -1,0 +1,299 @@
+#include "tests/win32/kadenzo_process.hpp"
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "form/controls.hpp"
+#include "tests/win32/process_window.hpp"
+#include "win32/control_ids.hpp"
+#include "win32/utf.hpp"
+
+namespace kadenzo::testing {
+namespace {
+
+constexpr DWORD startTimeoutMs = 30000;
+constexpr DWORD replyTimeoutMs = 5000;
+constexpr DWORD pollMs = 20;
+constexpr DWORD quietPollMs = 50;
+constexpr int quietPolls = 6;
+constexpr DWORD typingTimeoutMs = 20000;
+// A message box's text is the static control with this id, as in every Windows message box.
+constexpr int messageTextId = 0xFFFF;
+
+std::wstring classOf(HWND window) {
+    std::array<wchar_t, 64> name{};
+    GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+    return name.data();
+}
+
+std::wstring textOfOther(HWND window) {
+    const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
+INPUT key(WORD virtualKey, WORD scan, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = scan;
+    input.ki.dwFlags = flags;
+    return input;
+}
+
+// What the icon of a message box shows, read from the screen: the warning sign is yellow, the
+// error sign red.
+std::optional<MessageIcon> iconOnScreen(HWND box) {
+    HWND icon = nullptr;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM found) -> BOOL {
+            if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+                *reinterpret_cast<HWND*>(found) = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&icon));
+    if (icon == nullptr || !IsWindowVisible(icon)) {
+        return std::nullopt;
+    }
+    RECT area;
+    GetWindowRect(icon, &area);
+    HDC screen = GetDC(nullptr);
+    int yellow = 0;
+    int red = 0;
+    for (LONG y = area.top; y < area.bottom; ++y) {
+        for (LONG x = area.left; x < area.right; ++x) {
+            const COLORREF colour = GetPixel(screen, x, y);
+            const int r = GetRValue(colour), g = GetGValue(colour), b = GetBValue(colour);
+            if (r > 180 && g > 150 && b < 100) {
+                ++yellow;
+            } else if (r > 150 && g < 90 && b < 90) {
+                ++red;
+            }
+        }
+    }
+    ReleaseDC(nullptr, screen);
+    constexpr int enough = 20;
+    if (yellow >= enough && yellow > red) {
+        return MessageIcon::Warning;
+    }
+    if (red >= enough && red > yellow) {
+        return MessageIcon::Error;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+KadenzoProcess::KadenzoProcess(const wchar_t* program) {
+    if (!startProgram(program, process_)) {
+        return;
+    }
+    HWND window = waitForVisibleWindow(process_, startTimeoutMs, pollMs);
+    if (window == nullptr) {
+        return;
+    }
+    WaitForInputIdle(process_.hProcess, startTimeoutMs);
+    window_ = window;
+    thread_ = GetWindowThreadProcessId(window, nullptr);
+    SetForegroundWindow(window_);
+    settle();
+}
+
+KadenzoProcess::~KadenzoProcess() {
+    if (process_.hProcess == nullptr) {
+        return;
+    }
+    if (window_ != nullptr) {
+        PostMessageW(window_, WM_CLOSE, 0, 0);
+    }
+    if (WaitForSingleObject(process_.hProcess, replyTimeoutMs) != WAIT_OBJECT_0) {
+        TerminateProcess(process_.hProcess, 1);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+}
+
+HWND KadenzoProcess::control(ControlId id) const {
+    const std::size_t row = rowOf(id);
+    if (row == controls.size()) {
+        return nullptr;
+    }
+    const ControlId container = controls[row].container;
+    HWND parent = container == mainWindow ? window_ : control(container);
+    return parent == nullptr ? nullptr : GetDlgItem(parent, controlIdOf(id));
+}
+
+std::wstring KadenzoProcess::text(ControlId id) const {
+    return textOfOther(control(id));
+}
+
+void KadenzoProcess::setText(ControlId id, const std::wstring& text) const {
+    SendMessageW(control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void KadenzoProcess::resetTexts() const {
+    for (const ControlEntry& entry : controls) {
+        if (entry.kind == ControlKind::TextBox) {
+            setText(entry.id, toWide(entry.text));
+        }
+    }
+}
+
+void KadenzoProcess::click(ControlId button) const {
+    PostMessageW(control(button), BM_CLICK, 0, 0);
+}
+
+void KadenzoProcess::pressKey(WORD virtualKey, bool shift) const {
+    std::vector<INPUT> inputs;
+    if (shift) {
+        inputs.push_back(key(VK_SHIFT, 0, 0));
+    }
+    inputs.push_back(key(virtualKey, 0, 0));
+    inputs.push_back(key(virtualKey, 0, KEYEVENTF_KEYUP));
+    if (shift) {
+        inputs.push_back(key(VK_SHIFT, 0, KEYEVENTF_KEYUP));
+    }
+    send(inputs);
+}
+
+void KadenzoProcess::typeCharacters(const std::wstring& characters) const {
+    std::vector<INPUT> inputs;
+    for (wchar_t character : characters) {
+        inputs.push_back(key(0, character, KEYEVENTF_UNICODE));
+        inputs.push_back(key(0, character, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+    }
+    send(inputs);
+    waitForTyping();
+}
+
+void KadenzoProcess::paste(const std::wstring& text) const {
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+        HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        std::memcpy(GlobalLock(copy), text.c_str(), bytes);
+        GlobalUnlock(copy);
+        SetClipboardData(CF_UNICODETEXT, copy);
+        CloseClipboard();
+    }
+    send({{key(VK_CONTROL, 0, 0), key('V', 0, 0), key('V', 0, KEYEVENTF_KEYUP),
+           key(VK_CONTROL, 0, KEYEVENTF_KEYUP)}});
+    waitForTyping();
+}
+
+void KadenzoProcess::send(const std::vector<INPUT>& inputs) const {
+    SendInput(static_cast<UINT>(inputs.size()), const_cast<INPUT*>(inputs.data()), sizeof(INPUT));
+    settle();
+}
+
+// Under Wine key input reaches the program some time after SendInput returns, and no answer to
+// a sent message waits for it: a field is done once its text has stood still for a while.
+void KadenzoProcess::waitForTyping() const {
+    HWND field = focused();
+    std::wstring before = textOfOther(field);
+    int unchanged = 0;
+    for (DWORD waited = 0; unchanged < quietPolls && waited < typingTimeoutMs;
+         waited += quietPollMs) {
+        Sleep(quietPollMs);
+        const std::wstring now = textOfOther(field);
+        unchanged = now == before ? unchanged + 1 : 0;
+        before = now;
+    }
+}
+
+void KadenzoProcess::focus(ControlId id) const {
+    SetForegroundWindow(window_);
+    // Only a thread that shares the program's input state may move its focus.
+    AttachThreadInput(GetCurrentThreadId(), thread_, TRUE);
+    SetFocus(control(id));
+    AttachThreadInput(GetCurrentThreadId(), thread_, FALSE);
+    settle();
+}
+
+// Posted messages wait behind the messages sent meanwhile; the second answer comes only after the
+// program has taken what was posted before the first, or while a message box it opened waits.
+void KadenzoProcess::settle() const {
+    for (int round = 0; round < 2; ++round) {
+        Sleep(pollMs);
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, replyTimeoutMs, &answer);
+    }
+}
+
+bool KadenzoProcess::waitForFocus(HWND control) const {
+    for (DWORD waited = 0; focused() != control; waited += pollMs) {
+        if (waited >= replyTimeoutMs) {
+            return false;
+        }
+        Sleep(pollMs);
+    }
+    return true;
+}
+
+HWND KadenzoProcess::focused() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(thread_, &info);
+    return info.hwndFocus;
+}
+
+std::pair<DWORD, DWORD> KadenzoProcess::selection(HWND textBox) const {
+    const auto both = static_cast<DWORD>(SendMessageW(textBox, EM_GETSEL, 0, 0));
+    return {LOWORD(both), HIWORD(both)};
+}
+
+HWND KadenzoProcess::messageBox(DWORD timeoutMs) const {
+    struct Search {
+        HWND owner;
+        HWND found;
+    };
+    for (DWORD waited = 0;; waited += pollMs) {
+        Search search{window_, nullptr};
+        EnumThreadWindows(
+            thread_,
+            [](HWND candidate, LPARAM parameter) -> BOOL {
+                auto& search = *reinterpret_cast<Search*>(parameter);
+                if (classOf(candidate) == L"#32770" &&
+                    GetWindow(candidate, GW_OWNER) == search.owner) {
+                    search.found = candidate;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (search.found != nullptr || waited >= timeoutMs) {
+            return search.found;
+        }
+        Sleep(pollMs);
+    }
+}
+
+ShownMessage KadenzoProcess::read(HWND box) const {
+    ShownMessage shown{textOfOther(box), textOfOther(GetDlgItem(box, messageTextId)), {}};
+    // The icon is read once the box is on the screen and painted.
+    for (DWORD waited = 0; !shown.icon && waited < replyTimeoutMs; waited += pollMs) {
+        Sleep(pollMs);
+        shown.icon = iconOnScreen(box);
+    }
+    return shown;
+}
+
+bool KadenzoProcess::close(HWND box) const {
+    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    for (DWORD waited = 0; IsWindow(box); waited += pollMs) {
+        if (waited >= replyTimeoutMs) {
+            return false;
+        }
+        Sleep(pollMs);
+    }
+    settle();
+    return true;
+}
+
+}  // namespace kadenzo::testing

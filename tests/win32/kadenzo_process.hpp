@@ -1,0 +1,75 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "form/control_id.hpp"
+#include "form/effects.hpp"
+
+// Kadenzo.exe started for a test, and what a user can do with its window: type, press, read, and
+// answer its message boxes. Controls are found by their name and index in the control table.
+
+namespace kadenzo::testing {
+
+struct ShownMessage {
+    std::wstring title;
+    std::wstring text;
+    std::optional<MessageIcon> icon;  // none when the box shows neither icon
+};
+
+class KadenzoProcess {
+public:
+    // Starts the program and waits until its window takes input; check `started()`.
+    explicit KadenzoProcess(const wchar_t* program);
+    ~KadenzoProcess();
+    KadenzoProcess(const KadenzoProcess&) = delete;
+    KadenzoProcess& operator=(const KadenzoProcess&) = delete;
+
+    bool started() const { return window_ != nullptr; }
+    HWND window() const { return window_; }
+
+    // The control through the chain of frames that the table puts it in; nullptr if any is missing.
+    HWND control(ControlId id) const;
+    std::wstring text(ControlId id) const;
+    void setText(ControlId id, const std::wstring& text) const;
+    // Every field back to the text it starts with.
+    void resetTexts() const;
+
+    // A click as the mouse makes it, without waiting for what follows.
+    void click(ControlId button) const;
+    // Keys as the keyboard sends them, to the window in the foreground.
+    void pressKey(WORD virtualKey, bool shift = false) const;
+    void typeCharacters(const std::wstring& characters) const;
+    // Ctrl+V with `text` on the clipboard.
+    void paste(const std::wstring& text) const;
+    // Puts the focus on a control as a click would.
+    void focus(ControlId id) const;
+
+    // Returns once the program has taken what was posted to it so far, or shows a message.
+    void settle() const;
+    HWND focused() const;
+    // Waits until `control` has the focus, as key input reaches the program late; false if it
+    // does not get it.
+    bool waitForFocus(HWND control) const;
+    // The selection of the focused text box: first and one past the last character.
+    std::pair<DWORD, DWORD> selection(HWND textBox) const;
+
+    // The message box the window shows, waiting up to `timeoutMs` for it; nullptr if none.
+    HWND messageBox(DWORD timeoutMs) const;
+    ShownMessage read(HWND box) const;
+    // Presses the box's OK button; false if the box does not go away.
+    bool close(HWND box) const;
+
+private:
+    void send(const std::vector<INPUT>& inputs) const;
+    void waitForTyping() const;
+
+    PROCESS_INFORMATION process_{};
+    HWND window_ = nullptr;
+    DWORD thread_ = 0;
+};
+
+}  // namespace kadenzo::testing
