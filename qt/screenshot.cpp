@@ -6,7 +6,7 @@
 #include <QTextStream>
 
 #include "qt/application.hpp"
-#include "qt/kadenzo.hpp"
+#include "qt/main_window.hpp"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "usage: kadenzo_screenshot FILE.png\n";
         return 2;
     }
-    kadenzo::Kadenzo window;
+    kadenzo::MainWindow window;
     window.show();
     if (!window.grab().save(arguments[1], "PNG")) {
         QTextStream(stderr) << "cannot write " << arguments[1] << '\n';

@@ -36,7 +36,7 @@ void DialogWatch::closeModalDialog() {
 }
 
 void WindowTest::init() {
-    window_ = std::make_unique<Kadenzo>();
+    window_ = std::make_unique<MainWindow>();
     window_->show();
     // On Wayland the compositor, not the program, activates windows, and a headless one without a
     // seat activates none: there a shown window is what a test can wait for.

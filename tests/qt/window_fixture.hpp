@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "qt/application.hpp"
-#include "qt/kadenzo.hpp"
+#include "qt/main_window.hpp"
 #include "tests/window_cases.hpp"
 
 namespace kadenzo::testing {
@@ -46,7 +46,7 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 protected:
-    Kadenzo& window() { return *window_; }
+    MainWindow& window() { return *window_; }
     QLineEdit* box(ControlId id) { return window_->textBox(id); }
     QWidget* control(ControlId id) { return window_->control(id); }
     // Clicks a button with the mouse; returns when its calculation has ended.
@@ -63,7 +63,7 @@ protected slots:
     void cleanup();
 
 private:
-    std::unique_ptr<Kadenzo> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace kadenzo::testing

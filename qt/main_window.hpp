@@ -13,11 +13,11 @@ namespace kadenzo {
 
 // The one window: both calculations with their fields, built from the control table. A press of
 // a "Bereken" button applies what the window's description says that press does.
-class Kadenzo : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Kadenzo(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
     // The control of that name and array index, as the table lists it; null for no such control.
     QWidget* control(ControlId id) const;

@@ -1,4 +1,4 @@
-#include "qt/kadenzo.hpp"
+#include "qt/main_window.hpp"
 
 #include <QApplication>
 #include <QByteArray>
@@ -114,7 +114,7 @@ QLabel* createLabel(const ControlEntry& entry, QWidget* container) {
 
 }  // namespace
 
-Kadenzo::Kadenzo(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(objectNameOf(mainWindow));
     setWindowTitle(toQString(kadenzo::windowTitle));
     setWindowIcon(QPixmap::fromImage(calculatorIconImage()));
@@ -144,12 +144,12 @@ Kadenzo::Kadenzo(QWidget* parent) : QWidget(parent) {
     first->selectAll();
 
     connect(qobject_cast<QPushButton*>(control(speedSection.button)), &QPushButton::clicked, this,
-            &Kadenzo::speedClicked);
+            &MainWindow::speedClicked);
     connect(qobject_cast<QPushButton*>(control(clockTimeSection.button)), &QPushButton::clicked,
-            this, &Kadenzo::clockTimeClicked);
+            this, &MainWindow::clockTimeClicked);
 }
 
-QWidget* Kadenzo::create(const ControlEntry& entry) {
+QWidget* MainWindow::create(const ControlEntry& entry) {
     QWidget* container = entry.container == mainWindow ? this : control(entry.container);
     QWidget* widget = nullptr;
     switch (entry.kind) {
@@ -177,7 +177,7 @@ QWidget* Kadenzo::create(const ControlEntry& entry) {
 }
 
 // The focus follows the tab indices; frames, labels and result fields take none.
-void Kadenzo::setTabOrderFromTable() {
+void MainWindow::setTabOrderFromTable() {
     std::vector<std::size_t> byTabIndex(controls.size());
     for (std::size_t row = 0; row < byTabIndex.size(); ++row) {
         byTabIndex[row] = row;
@@ -195,24 +195,24 @@ void Kadenzo::setTabOrderFromTable() {
     }
 }
 
-QWidget* Kadenzo::control(ControlId id) const {
+QWidget* MainWindow::control(ControlId id) const {
     const std::size_t row = rowOf(id);
     return row < widgets_.size() ? widgets_[row] : nullptr;
 }
 
-QLineEdit* Kadenzo::textBox(ControlId id) const {
+QLineEdit* MainWindow::textBox(ControlId id) const {
     return qobject_cast<QLineEdit*>(control(id));
 }
 
-void Kadenzo::speedClicked() {
+void MainWindow::speedClicked() {
     press(speedSection);
 }
 
-void Kadenzo::clockTimeClicked() {
+void MainWindow::clockTimeClicked() {
     press(clockTimeSection);
 }
 
-void Kadenzo::press(const Section& section) {
+void MainWindow::press(const Section& section) {
     std::vector<QByteArray> utf8;
     utf8.reserve(section.inputs.size());
     for (ControlId id : section.inputs) {
@@ -226,7 +226,7 @@ void Kadenzo::press(const Section& section) {
     }
 }
 
-void Kadenzo::apply(const Effect& effect) {
+void MainWindow::apply(const Effect& effect) {
     if (const auto* write = std::get_if<WriteText>(&effect)) {
         textBox(write->field)->setText(toQString(write->text));
     } else if (const auto* message = std::get_if<ShowMessage>(&effect)) {
