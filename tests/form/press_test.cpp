@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "form/sections.hpp"
+#include "tests/window_behaviour/messages.hpp"
 
 namespace kadenzo {
 
@@ -29,21 +30,18 @@ void PrintTo(const Effect& effect, std::ostream* out) {
 
 namespace {
 
+using namespace testing::messages;
+
 constexpr ControlId speedButton{"BerSnelheid"};
 constexpr ControlId clockTimeButton{"BerKlokTijd"};
-const std::string inputErrorTitle = "Gegevens invoer fout";
 
 struct Row {
     std::vector<std::string_view> texts;
     Effects expected;
 };
 
-ShowMessage error(std::string text) {
-    return {MessageIcon::Error, "Kadenzo", std::move(text)};
-}
-
-ShowMessage warning(std::string text) {
-    return {MessageIcon::Warning, "Gegevens invoer fout", std::move(text)};
+ShowMessage shown(const testing::ExpectedMessage& message) {
+    return {message.icon, message.title, std::string(message.text)};
 }
 
 void check(const Section& section, const std::vector<Row>& rows) {
@@ -66,23 +64,19 @@ TEST(SpeedPress, WritesResultsThenDescribesTheAnswer) {
 }
 
 TEST(SpeedPress, MessageThenFocusOnTheFieldToCorrect) {
-    check(speedSection,
-          {
-              {{"", "0", "0", "50", "0"},
-               {Describe{speedButton, ""},
-                warning(" Het aantal kilometers moet liggen tussen 0 en 99 "),
-                SelectField{{"AfgelegdKM", 0}}}},
-              {{"10", "0", "0", "", ""},
-               {Describe{speedButton, ""}, warning(" De Kloktijd velden mogen niet leeg blijven "),
-                SelectField{{"KlokTijdMin", 2}}}},
-              {{"10", "0", "0", "60", "x"},
-               {Describe{speedButton, ""}, error("De invoer bij seconden is geen geheel getal."),
-                SelectField{{"KlokTijdSec", 3}}}},
-              // a division by zero has no field to correct
-              {{"0", "000", "0", "00", "00"},
-               {Describe{speedButton, ""},
-                error("De kloktijd is nul; daarmee is geen snelheid te berekenen.")}},
-          });
+    check(
+        speedSection,
+        {
+            {{"", "0", "0", "50", "0"},
+             {Describe{speedButton, ""}, shown(kilometresPrompt), SelectField{{"AfgelegdKM", 0}}}},
+            {{"10", "0", "0", "", ""},
+             {Describe{speedButton, ""}, shown(clockTimeEmptyPrompt),
+              SelectField{{"KlokTijdMin", 2}}}},
+            {{"10", "0", "0", "60", "x"},
+             {Describe{speedButton, ""}, shown(secondsNotWhole), SelectField{{"KlokTijdSec", 3}}}},
+            // a division by zero has no field to correct
+            {{"0", "000", "0", "00", "00"}, {Describe{speedButton, ""}, shown(zeroClockTime)}},
+        });
 }
 
 TEST(ClockTimePress, RewriteComesFirstAlsoBeforeAFailure) {
@@ -94,15 +88,11 @@ TEST(ClockTimePress, RewriteComesFirstAlsoBeforeAFailure) {
                 Describe{clockTimeButton, "Kloktijd: 0 uur, 52 minuten, 10 seconden"}}},
               {{"10", "0", "", "5"},
                {WriteText{{"SnelheidAK", 0}, "50"}, Describe{clockTimeButton, ""},
-                error("De invoer bij snelheid in hele km/uur is geen geheel getal."),
-                SelectField{{"SnelheidVK", 0}}}},
+                shown(wholeKmhNotWhole), SelectField{{"SnelheidVK", 0}}}},
               {{"10", "0", "12", "40000"},
-               {Describe{clockTimeButton, ""},
-                error("De invoer bij honderdsten km/uur is te groot om mee te rekenen."),
+               {Describe{clockTimeButton, ""}, shown(hundredthsTooLarge),
                 SelectField{{"SnelheidAK", 0}}}},
-              {{"0", "000", "0", "0"},
-               {Describe{clockTimeButton, ""},
-                error("De snelheid is nul; daarmee is geen kloktijd te berekenen.")}},
+              {{"0", "000", "0", "0"}, {Describe{clockTimeButton, ""}, shown(zeroSpeed)}},
           });
 }
 

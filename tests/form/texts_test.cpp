@@ -4,16 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "form/texts.hpp"
+#include "tests/window_behaviour/messages.hpp"
 
 namespace kadenzo {
 namespace {
 
+using namespace testing::messages;
+
 TEST(Texts, PromptsStandAsTheyAreWithBlanksAround) {
-    EXPECT_EQ(promptText(Prompt::Kilometres), " Het aantal kilometers moet liggen tussen 0 en 99 ");
-    EXPECT_EQ(promptText(Prompt::Metres), " Het aantal meters moet liggen tussen 0 en 999 ");
-    EXPECT_EQ(promptText(Prompt::ClockTimeEmpty), " De Kloktijd velden mogen niet leeg blijven ");
-    EXPECT_EQ(promptText(Prompt::MinutesSecondsRange),
-              " Het aantal Minuten en Seconden moet liggen tussen 0 en 59 ");
+    EXPECT_EQ(promptText(Prompt::Kilometres), kilometresPrompt.text);
+    EXPECT_EQ(promptText(Prompt::Metres), metresPrompt.text);
+    EXPECT_EQ(promptText(Prompt::ClockTimeEmpty), clockTimeEmptyPrompt.text);
+    EXPECT_EQ(promptText(Prompt::MinutesSecondsRange), minutesSecondsPrompt.text);
 }
 
 TEST(Texts, FailuresNameTheFieldOrWhatWasWrong) {
@@ -23,28 +25,23 @@ TEST(Texts, FailuresNameTheFieldOrWhatWasWrong) {
     };
     const struct {
         Failure failure;
-        std::string text;
+        testing::ExpectedMessage message;
     } rows[] = {
-        {conversion(Field::Kilometres), "De invoer bij kilometers is geen geheel getal."},
-        {conversion(Field::Metres), "De invoer bij meters is geen geheel getal."},
-        {conversion(Field::Hours), "De invoer bij uren is geen geheel getal."},
-        {conversion(Field::Minutes), "De invoer bij minuten is geen geheel getal."},
-        {conversion(Field::Seconds), "De invoer bij seconden is geen geheel getal."},
-        {conversion(Field::WholeKmh),
-         "De invoer bij snelheid in hele km/uur is geen geheel getal."},
-        {conversion(Field::Hundredths), "De invoer bij honderdsten km/uur is geen geheel getal."},
-        {{Overflow, Subject::Field, Field::Seconds},
-         "De invoer bij seconden is te groot om mee te rekenen."},
-        {{Overflow, Subject::ClockTime, Field::Hours},
-         "De kloktijd is te groot om mee te rekenen."},
-        {{DivisionByZero, Subject::ClockTime, {}},
-         "De kloktijd is nul; daarmee is geen snelheid te berekenen."},
-        {{DivisionByZero, Subject::Speed, {}},
-         "De snelheid is nul; daarmee is geen kloktijd te berekenen."},
-        {{Overflow, Subject::Result, {}}, "De uitkomst is te groot om mee te rekenen."},
+        {conversion(Field::Kilometres), kilometresNotWhole},
+        {conversion(Field::Metres), metresNotWhole},
+        {conversion(Field::Hours), hoursNotWhole},
+        {conversion(Field::Minutes), minutesNotWhole},
+        {conversion(Field::Seconds), secondsNotWhole},
+        {conversion(Field::WholeKmh), wholeKmhNotWhole},
+        {conversion(Field::Hundredths), hundredthsNotWhole},
+        {{Overflow, Subject::Field, Field::Seconds}, secondsTooLarge},
+        {{Overflow, Subject::ClockTime, Field::Hours}, clockTimeTooLarge},
+        {{DivisionByZero, Subject::ClockTime, {}}, zeroClockTime},
+        {{DivisionByZero, Subject::Speed, {}}, zeroSpeed},
+        {{Overflow, Subject::Result, {}}, resultTooLarge},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(failureText(row.failure), row.text);
+        EXPECT_EQ(failureText(row.failure), row.message.text);
     }
 }
 

@@ -1,72 +1,59 @@
-// The two "Bereken" buttons: the shared window cases, what stays between presses, and what the
+// The two "Bereken" buttons: the shared press cases, what stays between presses, and what the
 // window shows while a message is open.
 
 #include <QPushButton>
 
 #include "qt/utf8_text.hpp"
 #include "tests/qt/window_fixture.hpp"
+#include "tests/window_behaviour/presses.hpp"
 
 using namespace kadenzo;
 using namespace kadenzo::testing;
 
-Q_DECLARE_METATYPE(const kadenzo::testing::WindowCase*)
-
-namespace {
-
-QStringList toStringList(const std::vector<std::string_view>& texts) {
-    QStringList list;
-    for (std::string_view text : texts) {
-        list << toQString(text);
-    }
-    return list;
-}
-
-}  // namespace
+Q_DECLARE_METATYPE(const kadenzo::testing::PressCase*)
 
 class HandlersTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void windowCases_data();
-    void windowCases();
+    void pressCases_data();
+    void pressCases();
     void secondClickGivesTheSameResults();
     void answersAfterAFailure();
     void rewrittenHundredthsShowWhileTheMessageIsOpen();
     void buttonDescribesTheAnswer();
 
 private:
-    void checkMessage(const WindowCase& row);
+    void checkMessage(const PressCase& row);
 };
 
-void HandlersTest::windowCases_data() {
-    QTest::addColumn<const WindowCase*>("row");
-    for (const WindowCase& row : testing::windowCases()) {
+void HandlersTest::pressCases_data() {
+    QTest::addColumn<const PressCase*>("row");
+    for (const PressCase& row : testing::pressCases()) {
         QTest::newRow(std::string(row.name).c_str()) << &row;
     }
 }
 
-void HandlersTest::windowCases() {
-    QFETCH(const WindowCase*, row);
-    const SectionControls& section = controlsOf(*row);
-    const QStringList typed = toStringList(row->typed);
-    type(section.inputs, typed);
+void HandlersTest::pressCases() {
+    QFETCH(const PressCase*, row);
+    const SectionControls& section = sectionOf(row->button);
+    setTexts(section.inputs, toStringList(row->typed));
     control(section.button)->setFocus();
     click(section.button);
 
     checkMessage(*row);
-    QCOMPARE(texts(section.inputs),
-             row->inputsAfter.empty() ? typed : toStringList(row->inputsAfter));
+    QCOMPARE(texts(section.inputs), toStringList(inputsAfter(*row)));
     QCOMPARE(texts(section.results), toStringList(row->results));
     if (row->focusAfter) {
-        QTRY_COMPARE(focusName(), control(*row->focusAfter)->objectName());
+        QTRY_COMPARE(focusName(), QString::fromStdString(controlName(*row->focusAfter)));
         auto* fault = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QCOMPARE(fault->selectedText(), fault->text());
     } else {
-        QTRY_COMPARE(focusName(), control(section.button)->objectName());
+        QTRY_COMPARE(focusName(), QString::fromStdString(controlName(section.button)));
     }
 }
 
-void HandlersTest::checkMessage(const WindowCase& row) {
+void HandlersTest::checkMessage(const PressCase& row) {
     const QList<ShownDialog> shown = dialogs.take();
     if (!row.message) {
         QCOMPARE(shown.size(), 0);
@@ -83,8 +70,8 @@ void HandlersTest::checkMessage(const WindowCase& row) {
 }
 
 void HandlersTest::secondClickGivesTheSameResults() {
-    type(clockTimeControls.inputs, {"10", "0", "12", "5"});
-    type(speedControls.inputs, {"21", "97", "1", "45", "0"});
+    setTexts(clockTimeControls.inputs, {"10", "0", "12", "5"});
+    setTexts(speedControls.inputs, {"21", "97", "1", "45", "0"});
     for (int click = 1; click <= 2; ++click) {
         this->click(ids::BerKlokTijd);
         this->click(ids::BerSnelheid);
@@ -98,8 +85,8 @@ void HandlersTest::answersAfterAFailure() {
     click(ids::BerSnelheid);
     click(ids::BerKlokTijd);
     QCOMPARE(dialogs.take().size(), 2);
-    type(speedControls.inputs, {"7", "0", "0", "25", "0"});
-    type(clockTimeControls.inputs, {"1", "000", "16", "0"});
+    setTexts(speedControls.inputs, {"7", "0", "0", "25", "0"});
+    setTexts(clockTimeControls.inputs, {"1", "000", "16", "0"});
     click(ids::BerSnelheid);
     click(ids::BerKlokTijd);
     QCOMPARE(texts(speedControls.results), QStringList({"16", "79"}));
@@ -108,7 +95,7 @@ void HandlersTest::answersAfterAFailure() {
 
 // The rewrite is written before the failure is told, not after the message is closed.
 void HandlersTest::rewrittenHundredthsShowWhileTheMessageIsOpen() {
-    type(clockTimeControls.inputs, {"10", "0", "", "5"});
+    setTexts(clockTimeControls.inputs, {"10", "0", "", "5"});
     QString hundredthsWhileOpen;
     QTimer::singleShot(0, this, [&] {
         if (QApplication::activeModalWidget()) {
@@ -122,14 +109,14 @@ void HandlersTest::rewrittenHundredthsShowWhileTheMessageIsOpen() {
 
 // A screen reader speaks the focused button's description, so the answer is put there.
 void HandlersTest::buttonDescribesTheAnswer() {
-    type(speedControls.inputs, {"21", "97", "1", "45", "0"});
-    type(clockTimeControls.inputs, {"21", "098", "12", "5"});
+    setTexts(speedControls.inputs, {"21", "97", "1", "45", "0"});
+    setTexts(clockTimeControls.inputs, {"21", "098", "12", "5"});
     click(ids::BerSnelheid);
     click(ids::BerKlokTijd);
     QCOMPARE(control(ids::BerSnelheid)->accessibleDescription(), "Snelheid: 12,05 km per uur");
     QCOMPARE(control(ids::BerKlokTijd)->accessibleDescription(),
              "Kloktijd: 1 uur, 41 minuten, 16 seconden");
-    type(speedControls.inputs, {"", "0", "0", "0", "0"});
+    setTexts(speedControls.inputs, {"", "0", "0", "0", "0"});
     click(ids::BerSnelheid);
     QCOMPARE(dialogs.take().size(), 1);
     QCOMPARE(control(ids::BerSnelheid)->accessibleDescription(), "");

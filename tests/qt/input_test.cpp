@@ -1,90 +1,144 @@
-// What the keyboard and mouse do in the window: the focus cycle, maximum lengths, keys that must
-// press nothing, result fields that take no input, and the toolkit's own texts in Dutch.
+// What the keyboard and mouse do in the window: the focus cycle, maximum lengths, the keys that
+// press a button and those that press nothing, result fields that take no input, and the
+// toolkit's own texts in Dutch.
 
 #include <QClipboard>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <algorithm>
 
+#include "qt/utf8_text.hpp"
 #include "tests/qt/window_fixture.hpp"
+#include "tests/window_behaviour/focus.hpp"
+#include "tests/window_behaviour/keys.hpp"
+#include "tests/window_behaviour/lengths.hpp"
 
 using namespace kadenzo;
+using namespace kadenzo::testing;
 
 Q_DECLARE_METATYPE(kadenzo::ControlId)
+Q_DECLARE_METATYPE(const kadenzo::testing::ButtonKeyCase*)
 
-class InputTest : public testing::WindowTest {
+namespace {
+
+QString nameOf(ControlId id) {
+    return QString::fromStdString(controlName(id));
+}
+
+// Types each character with a key press of its own, also one that takes two UTF-16 units.
+void typeCharacters(QWidget* widget, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size()) {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, 2),
+                                Qt::NoModifier);
+            ++i;
+        } else {
+            QTest::keyClick(widget, text[i].toLatin1());
+        }
+    }
+}
+
+// Whether the field takes another character after `text`.
+bool hasRoomAfter(ControlId field, const QString& text) {
+    const auto limit = std::ranges::find(inputLimits, field, &InputLimit::field);
+    return !limit->places || text.size() < *limit->places;
+}
+
+QKeyCombination keyOf(Key key) {
+    switch (key) {
+        case Key::Return:
+            return Qt::Key_Return;
+        case Key::Enter:
+            return Qt::KeypadModifier | Qt::Key_Enter;
+        case Key::Space:
+            return Qt::Key_Space;
+        case Key::Escape:
+            return Qt::Key_Escape;
+    }
+    return {};
+}
+
+}  // namespace
+
+class InputTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void firstFocusInKilometres();
+    void focusStartsInTheFirstField();
     void typingAtStartReplacesTheFirstField();
-    void returnAndEnterPressAFocusedButton_data();
-    void returnAndEnterPressAFocusedButton();
+    void buttonKeys_data();
+    void buttonKeys();
     void focusCycle_data();
     void focusCycle();
     void typingStopsAtMaximumLength_data();
     void typingStopsAtMaximumLength();
     void pastingStopsAtMaximumLength_data();
     void pastingStopsAtMaximumLength();
-    void typedEmojiIsKeptWholeOrRefused_data();
-    void typedEmojiIsKeptWholeOrRefused();
-    void enterAndEscapePressNothing_data();
-    void enterAndEscapePressNothing();
     void resultFieldsTakeNoInput_data();
     void resultFieldsTakeNoInput();
     void contextMenuIsDutch();
 
 private:
     void maximumLengthRows();
+    // Empties the field and gives it the focus.
+    QLineEdit* emptied(ControlId field);
 };
 
-void InputTest::firstFocusInKilometres() {
-    QCOMPARE(QApplication::focusWidget(), control(testing::ids::AfgelegdKM0));
+void InputTest::focusStartsInTheFirstField() {
+    QCOMPARE(focusName(), nameOf(focusAtStart));
 }
 
 void InputTest::typingAtStartReplacesTheFirstField() {
     QTest::keyClicks(QApplication::focusWidget(), "10");
-    QCOMPARE(box(testing::ids::AfgelegdKM0)->text(), "10");
+    QCOMPARE(box(focusAtStart)->text(), "10");
 }
 
-void InputTest::returnAndEnterPressAFocusedButton_data() {
-    QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<ControlId>("button");
-    QTest::addColumn<QString>("message");  // what the initial texts end in
-    const QString zeroClockTime = "De kloktijd is nul; daarmee is geen snelheid te berekenen.";
-    const QString zeroSpeed = "De snelheid is nul; daarmee is geen kloktijd te berekenen.";
-    QTest::newRow("Return on BerSnelheid")
-        << Qt::Key_Return << testing::ids::BerSnelheid << zeroClockTime;
-    QTest::newRow("Enter on BerSnelheid")
-        << Qt::Key_Enter << testing::ids::BerSnelheid << zeroClockTime;
-    QTest::newRow("Return on BerKlokTijd")
-        << Qt::Key_Return << testing::ids::BerKlokTijd << zeroSpeed;
-    QTest::newRow("Space on BerKlokTijd")
-        << Qt::Key_Space << testing::ids::BerKlokTijd << zeroSpeed;
+void InputTest::buttonKeys_data() {
+    QTest::addColumn<const ButtonKeyCase*>("row");
+    for (const ButtonKeyCase& row : testing::buttonKeys()) {
+        QTest::newRow(row.name.c_str()) << &row;
+    }
 }
 
-void InputTest::returnAndEnterPressAFocusedButton() {
-    QFETCH(Qt::Key, key);
-    QFETCH(ControlId, button);
-    QFETCH(QString, message);
-    control(button)->setFocus();
-    QTest::keyClick(control(button), key);
-    QList<testing::ShownDialog> shown;
-    QTRY_VERIFY(!(shown += dialogs.take()).isEmpty());
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].text, message);
+// With the texts at start either button ends in a failure message, which the dialog watch
+// records; so a quiet run shows that no button was pressed.
+void InputTest::buttonKeys() {
+    QFETCH(const ButtonKeyCase*, row);
+    QWidget* target = control(row->focus);
+    target->setFocus();
+    const QKeyCombination key = keyOf(row->key);
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    if (row->presses) {
+        QList<ShownDialog> shown;
+        QTRY_VERIFY(!(shown += dialogs.take()).isEmpty());
+        QCOMPARE(shown.size(), 1);
+        const ExpectedMessage expected = pressMessageAtStart(row->focus);
+        QCOMPARE(shown[0].title, toQString(expected.title));
+        QCOMPARE(shown[0].text, toQString(expected.text));
+        return;
+    }
+    QTest::qWait(50);  // longer than the dialog watch's period
+    QVERIFY(dialogs.take().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), target);
+    for (ControlId id : {speedControls.button, clockTimeControls.button}) {
+        auto* button = qobject_cast<QPushButton*>(control(id));
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+    }
 }
 
 void InputTest::focusCycle_data() {
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<QStringList>("stops");  // after each key press, from AfgelegdKM(0)
-    const QStringList forward{"AfgelegdMtr_0", "KlokTijdHr_1", "KlokTijdMin_2", "KlokTijdSec_3",
-                              "BerSnelheid",   "AfgelegdKM_1", "AfgelegdMtr_1", "SnelheidVK_0",
-                              "SnelheidAK_0",  "BerKlokTijd",  "AfgelegdKM_0"};
-    QStringList backward(forward.rbegin() + 1, forward.rend());
-    backward << "AfgelegdKM_0";
-    QTest::newRow("Tab") << Qt::KeyboardModifiers() << forward;
-    QTest::newRow("Shift+Tab") << Qt::KeyboardModifiers(Qt::ShiftModifier) << backward;
+    QTest::addColumn<QStringList>("stops");  // after each key press, from the start
+    for (const bool backward : {false, true}) {
+        QStringList stops;
+        for (ControlId stop : testing::focusCycle(backward)) {
+            stops << nameOf(stop);
+        }
+        QTest::newRow(backward ? "Shift+Tab" : "Tab")
+            << (backward ? Qt::KeyboardModifiers(Qt::ShiftModifier) : Qt::KeyboardModifiers())
+            << stops;
+    }
 }
 
 void InputTest::focusCycle() {
@@ -93,38 +147,26 @@ void InputTest::focusCycle() {
     const Qt::Key key = modifiers ? Qt::Key_Backtab : Qt::Key_Tab;
     for (const QString& stop : stops) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        QCOMPARE(QApplication::focusWidget()->objectName(), stop);
+        QCOMPARE(focusName(), stop);
     }
 }
 
 void InputTest::maximumLengthRows() {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<ControlId>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("AfgelegdKM(0)") << "AfgelegdKM_0"
-                                   << "123"
-                                   << "12";
-    QTest::newRow("AfgelegdMtr(0)") << "AfgelegdMtr_0"
-                                    << "1234"
-                                    << "123";
-    QTest::newRow("KlokTijdHr(1)") << "KlokTijdHr_1"
-                                   << "-12"
-                                   << "-1";
-    QTest::newRow("KlokTijdMin(2)") << "KlokTijdMin_2"
-                                    << "ab c"
-                                    << "ab";
-    QTest::newRow("KlokTijdSec(3)") << "KlokTijdSec_3"
-                                    << " 59"
-                                    << " 5";
-    QTest::newRow("AfgelegdKM(1)") << "AfgelegdKM_1"
-                                   << "999"
-                                   << "99";
-    QTest::newRow("AfgelegdMtr(1)") << "AfgelegdMtr_1"
-                                    << "+1 x9"
-                                    << "+1 ";
-    const QString longText(200, u'7');
-    QTest::newRow("SnelheidVK(0), no limit") << "SnelheidVK_0" << longText << longText;
-    QTest::newRow("SnelheidAK(0), no limit") << "SnelheidAK_0" << longText << longText;
+    for (const LengthCase& row : maximumLengths()) {
+        QTest::newRow(std::string(row.name).c_str())
+            << row.field << toQString(row.typed) << toQString(row.kept);
+    }
+}
+
+QLineEdit* InputTest::emptied(ControlId field) {
+    QLineEdit* edit = box(field);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    return edit;
 }
 
 void InputTest::typingStopsAtMaximumLength_data() {
@@ -132,132 +174,64 @@ void InputTest::typingStopsAtMaximumLength_data() {
 }
 
 void InputTest::typingStopsAtMaximumLength() {
-    QFETCH(QString, name);
+    QFETCH(ControlId, field);
     QFETCH(QString, text);
     QFETCH(QString, kept);
-    auto* edit = window().findChild<QLineEdit*>(name);
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    QLineEdit* edit = emptied(field);
+    typeCharacters(edit, text);
     QCOMPARE(edit->text(), kept);
-    // A further key press while full changes nothing.
+    // A further key press adds a character where there is room, and nothing where the field is
+    // full.
     QTest::keyClick(edit, Qt::Key_1);
-    QCOMPARE(edit->text(), text == kept ? text + u'1' : kept);
+    QCOMPARE(edit->text(), hasRoomAfter(field, kept) ? kept + u'1' : kept);
 }
 
 void InputTest::pastingStopsAtMaximumLength_data() {
     maximumLengthRows();
-    // Beyond the toolkit's own default limit of 32767 characters.
-    const QString megabyte(1 << 20, u'7');
-    QTest::newRow("SnelheidVK(0), a megabyte") << "SnelheidVK_0" << megabyte << megabyte;
-    QTest::newRow("SnelheidAK(0), a megabyte") << "SnelheidAK_0" << megabyte << megabyte;
-    // A character beyond the Basic Multilingual Plane takes two places; half of one is never kept.
-    QTest::newRow("KlokTijdSec(3), an emoji past the limit") << "KlokTijdSec_3"
-                                                             << "1😀"
-                                                             << "1";
-    QTest::newRow("AfgelegdMtr(1), two emoji") << "AfgelegdMtr_1"
-                                               << "😀🏃"
-                                               << "😀";
-    QTest::newRow("AfgelegdKM(0), an emoji that fits") << "AfgelegdKM_0"
-                                                       << "😀"
-                                                       << "😀";
+    for (const PastedLengthCase& row : pastedLengths()) {
+        QTest::newRow(std::string(row.name).c_str())
+            << row.field << toQString(row.pasted.expanded()) << toQString(row.kept.expanded());
+    }
 }
 
 void InputTest::pastingStopsAtMaximumLength() {
-    QFETCH(QString, name);
+    QFETCH(ControlId, field);
     QFETCH(QString, text);
     QFETCH(QString, kept);
     QClipboard* clipboard = QApplication::clipboard();
     const QString before = clipboard->text();
     const auto restore = qScopeGuard([&] { clipboard->setText(before); });
     clipboard->setText(text);
-    auto* edit = window().findChild<QLineEdit*>(name);
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QLineEdit* edit = emptied(field);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), kept);
 }
 
-void InputTest::typedEmojiIsKeptWholeOrRefused_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("kept");
-    QTest::newRow("AfgelegdKM(0), one place left") << "AfgelegdKM_0"
-                                                   << "1"
-                                                   << "1";
-    QTest::newRow("AfgelegdMtr(0), two places left") << "AfgelegdMtr_0"
-                                                     << "1"
-                                                     << "1😀";
-    QTest::newRow("SnelheidAK(0), no limit") << "SnelheidAK_0"
-                                             << "12"
-                                             << "12😀";
-}
-
-// An emoji is one character in two UTF-16 units, typed with one key press.
-void InputTest::typedEmojiIsKeptWholeOrRefused() {
-    QFETCH(QString, name);
-    QFETCH(QString, before);
-    QFETCH(QString, kept);
-    auto* edit = window().findChild<QLineEdit*>(name);
-    edit->setText(before);
-    edit->setFocus();
-    edit->end(false);
-    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral("😀"), Qt::NoModifier);
-    QCOMPARE(edit->text(), kept);
-}
-
-void InputTest::enterAndEscapePressNothing_data() {
-    QTest::addColumn<QString>("name");
-    for (const char* name :
-         {"AfgelegdKM_0", "AfgelegdMtr_0", "KlokTijdHr_1", "KlokTijdMin_2", "KlokTijdSec_3",
-          "AfgelegdKM_1", "AfgelegdMtr_1", "SnelheidVK_0", "SnelheidAK_0"}) {
-        QTest::newRow(name) << name;
-    }
-}
-
-// With the initial texts either button would end in a failure message, which the dialog watch
-// would report; so a quiet run shows that no button was pressed.
-void InputTest::enterAndEscapePressNothing() {
-    QFETCH(QString, name);
-    auto* edit = window().findChild<QLineEdit*>(name);
-    edit->setFocus();
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        QTest::keyClick(edit, key);
-    }
-    QTest::qWait(50);  // longer than the dialog watch's period
-    QVERIFY(dialogs.take().isEmpty());
-    QCOMPARE(QApplication::focusWidget(), edit);
-    for (ControlId id : {testing::ids::BerSnelheid, testing::ids::BerKlokTijd}) {
-        auto* button = qobject_cast<QPushButton*>(control(id));
-        QVERIFY(!button->isDefault() && !button->autoDefault());
-    }
-}
-
 void InputTest::resultFieldsTakeNoInput_data() {
-    QTest::addColumn<QString>("name");
-    for (const char* name : {"BerSnelheidVK_4", "BerSnelheidAK_1", "BerKlokTijdHr_0",
-                             "BerKlokTijdMin_0", "BerKlokTijdSec_0"}) {
-        QTest::newRow(name) << name;
+    QTest::addColumn<ControlId>("field");
+    for (const SectionControls* section : {&speedControls, &clockTimeControls}) {
+        for (ControlId field : section->results) {
+            QTest::newRow(controlName(field).c_str()) << field;
+        }
     }
 }
 
 void InputTest::resultFieldsTakeNoInput() {
-    QFETCH(QString, name);
-    auto* edit = window().findChild<QLineEdit*>(name);
+    QFETCH(ControlId, field);
+    QLineEdit* edit = box(field);
     const QString text = edit->text();
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::mouseDClick(edit, Qt::LeftButton);
     QTest::keyClicks(edit, "12");
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(QApplication::focusWidget(), control(testing::ids::AfgelegdKM0));
+    QCOMPARE(focusName(), nameOf(focusAtStart));
     QVERIFY(!edit->hasSelectedText());
     QCOMPARE(edit->text(), text);
     QVERIFY(!edit->isEnabled() && edit->isReadOnly());
 }
 
 void InputTest::contextMenuIsDutch() {
-    std::unique_ptr<QMenu> menu(box(testing::ids::AfgelegdKM0)->createStandardContextMenu());
+    std::unique_ptr<QMenu> menu(box(ids::AfgelegdKM0)->createStandardContextMenu());
     QStringList texts;
     for (QAction* action : menu->actions()) {
         texts << action->text().remove(u'&').section(u'\t', 0, 0);

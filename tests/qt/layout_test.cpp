@@ -8,6 +8,7 @@
 #include "qt/frame.hpp"
 #include "qt/utf8_text.hpp"
 #include "tests/qt/window_fixture.hpp"
+#include "tests/window_behaviour/start_texts.hpp"
 
 using namespace kadenzo;
 
@@ -46,29 +47,11 @@ void LayoutTest::grabHasTheScaledSize() {
 void LayoutTest::initialTexts_data() {
     // Named by the control's object name.
     QTest::addColumn<QString>("text");
-    QTest::newRow("AfgelegdKM_0") << "0";
-    QTest::newRow("AfgelegdMtr_0") << "000";
-    QTest::newRow("KlokTijdHr_1") << "0";
-    QTest::newRow("KlokTijdMin_2") << "00";
-    QTest::newRow("KlokTijdSec_3") << "00";
-    QTest::newRow("BerSnelheidVK_4") << "0";
-    QTest::newRow("BerSnelheidAK_1") << "00";
-    QTest::newRow("AfgelegdKM_1") << "0";
-    QTest::newRow("AfgelegdMtr_1") << "000";
-    QTest::newRow("SnelheidVK_0") << "0";
-    QTest::newRow("SnelheidAK_0") << "0";
-    QTest::newRow("BerKlokTijdHr_0") << "0";
-    QTest::newRow("BerKlokTijdMin_0") << "00";
-    QTest::newRow("BerKlokTijdSec_0") << "00";
-    QTest::newRow("Label1") << "Bereken de snelheid/tijd bij een afgelegde afstand.";
-    QTest::newRow("Label6") << "verise 1.3.1";
-    QTest::newRow("Label7") << "Vuko";
-    QTest::newRow("Label4_2") << ",";
-    QTest::newRow("Label5_7") << "sec";
-    QTest::newRow("Frame6_1") << "Afgelegde afstand in KM ?";
-    QTest::newRow("Frame12") << "De berekende kloktijd is:";
-    QTest::newRow("Frame4") << "";
-    QTest::newRow("BerKlokTijd") << "Bereken";
+    for (const auto* rows : {&testing::startTexts(), &testing::captionsAtStart()}) {
+        for (const testing::StartText& row : *rows) {
+            QTest::newRow(testing::controlName(row.control).c_str()) << toQString(row.text);
+        }
+    }
 }
 
 void LayoutTest::initialTexts() {

@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -18,6 +19,8 @@
 #include "tests/qt/shown_text.hpp"
 #include "tests/qt/soak_events.hpp"
 #include "tests/qt/window_fixture.hpp"
+#include "tests/window_behaviour/focus.hpp"
+#include "tests/window_behaviour/lengths.hpp"
 
 using namespace kadenzo;
 using namespace kadenzo::soak;
@@ -31,32 +34,12 @@ constexpr int defaultEvents = 30000;
 // stays there; a few are enough to show that nothing is lost or stuck.
 constexpr int megabytePastes = 4;
 
-struct InputField {
-    ControlId id;
-    int maxLength;  // 0: none
-};
-
-// Worked out by hand: two places for kilometres, hours, minutes and seconds, three for metres,
-// and any number for the speed in whole km/h and hundredths.
-const std::array<InputField, 9> inputFields{{
-    {AfgelegdKM0, 2},
-    {AfgelegdMtr0, 3},
-    {KlokTijdHr1, 2},
-    {KlokTijdMin2, 2},
-    {KlokTijdSec3, 2},
-    {AfgelegdKM1, 2},
-    {AfgelegdMtr1, 3},
-    {SnelheidVK0, 0},
-    {SnelheidAK0, 0},
-}};
-
-const std::array<ControlId, 11> focusStops{
-    AfgelegdKM0, AfgelegdMtr0, KlokTijdHr1, KlokTijdMin2, KlokTijdSec3, BerSnelheid,
-    AfgelegdKM1, AfgelegdMtr1, SnelheidVK0, SnelheidAK0,  BerKlokTijd,
-};
-
-const std::array<ControlId, 5> resultFields{BerSnelheidVK4, BerSnelheidAK1, BerKlokTijdHr0,
-                                            BerKlokTijdMin0, BerKlokTijdSec0};
+// Every result field of the window.
+const std::vector<ControlId> resultFields = [] {
+    std::vector<ControlId> fields = testing::speedControls.results;
+    std::ranges::copy(testing::clockTimeControls.results, std::back_inserter(fields));
+    return fields;
+}();
 
 // The window after a press of a section's button, as the effects of its press give it.
 struct Expected {
@@ -110,7 +93,8 @@ private:
         quint32 weight;  // 0: only at set steps (the megabyte pastes)
         Event (*make)(SoakTest& test);
     };
-    static const std::array<EventKindRow, 12> eventKinds;
+    static constexpr std::size_t eventKindCount = 12;
+    static const std::array<EventKindRow, eventKindCount> eventKinds;
     static const char* kindName(EventKind kind);
 
     // What the checks after an event go by.
@@ -135,7 +119,8 @@ private:
     QString described(const Event& event, const QString& target);
     std::optional<Expected> pressedBy(const Event& event);
     Expected expectation(const Section& section);
-    void count(const Expected& expected);
+    void count(const Event& event, const std::optional<Expected>& expected);
+    QStringList unreached() const;
     QString broken(const Step& step);
 
     QString inputsWithinTheirLimits(const Step& step);
@@ -157,16 +142,20 @@ private:
 
     QRandomGenerator random_;
     int events_ = 0;
-    // How the presses of the buttons ended, to show that the run reaches every kind of outcome.
+    // What the run reached: how often each kind of event was performed, how the presses of the
+    // buttons ended, and how many of them came from a key, so that a generator that never makes
+    // one of them fails the run instead of leaving it untested.
+    std::array<int, eventKindCount> performed_{};
     int results_ = 0;
     int prompts_ = 0;
     int failures_ = 0;
+    int keyPresses_ = 0;
     // Points of the window where a click reaches each control, found by the window's own hit test.
     std::array<std::vector<QPoint>, controls.size()> clickPoints_;
     std::vector<int> megabyteSteps_;
 };
 
-const std::array<SoakTest::EventKindRow, 12> SoakTest::eventKinds{{
+const std::array<SoakTest::EventKindRow, SoakTest::eventKindCount> SoakTest::eventKinds{{
     {EventKind::Type, "type", 40, [](SoakTest& test) { return typed(test.random_); }},
     {EventKind::Paste, "paste", 6, [](SoakTest& test) { return test.pasted(); }},
     {EventKind::Tab, "Tab", 8, [](SoakTest&) { return keyEvent(EventKind::Tab, Qt::Key_Tab); }},
@@ -364,14 +353,41 @@ Expected SoakTest::expectation(const Section& section) {
     return expected;
 }
 
-void SoakTest::count(const Expected& expected) {
-    if (!expected.message) {
+void SoakTest::count(const Event& event, const std::optional<Expected>& expected) {
+    ++performed_[std::ranges::find(eventKinds, event.kind, &EventKindRow::kind) -
+                 eventKinds.begin()];
+    if (!expected) {
+        return;
+    }
+    if (!expected->message) {
         ++results_;
-    } else if (expected.message->icon == QMessageBox::Warning) {
+    } else if (expected->message->icon == QMessageBox::Warning) {
         ++prompts_;
     } else {
         ++failures_;
     }
+    keyPresses_ += event.kind != EventKind::Click;
+}
+
+QStringList SoakTest::unreached() const {
+    QStringList never;
+    for (std::size_t k = 0; k < eventKinds.size(); ++k) {
+        if (performed_[k] == 0) {
+            never << QLatin1String(eventKinds[k].name);
+        }
+    }
+    const std::array<std::pair<int, const char*>, 4> outcomes{{
+        {results_, "a press with results"},
+        {prompts_, "a prompt"},
+        {failures_, "a failure message"},
+        {keyPresses_, "a press by a key"},
+    }};
+    for (const auto& [times, outcome] : outcomes) {
+        if (times == 0) {
+            never << QLatin1String(outcome);
+        }
+    }
+    return never;
 }
 
 // The first invariant the window breaks after the step's event, or an empty text.
@@ -385,22 +401,22 @@ QString SoakTest::broken(const Step& step) {
 }
 
 QString SoakTest::inputsWithinTheirLimits(const Step&) {
-    for (const InputField& input : inputFields) {
-        const QString text = textOf(input.id);
-        if (input.maxLength != 0 && text.size() > input.maxLength) {
+    for (const testing::InputLimit& input : testing::inputLimits) {
+        const QString text = textOf(input.field);
+        if (input.places && text.size() > *input.places) {
             return QStringLiteral("%1 holds %2, longer than %3")
-                .arg(nameOf(input.id), shown(text), QString::number(input.maxLength));
+                .arg(nameOf(input.field), shown(text), QString::number(*input.places));
         }
     }
     return {};
 }
 
 QString SoakTest::inputsHoldWholeCharacters(const Step&) {
-    for (const InputField& input : inputFields) {
-        const QString text = textOf(input.id);
+    for (const testing::InputLimit& input : testing::inputLimits) {
+        const QString text = textOf(input.field);
         if (!isWhole(text)) {
             return QStringLiteral("%1 holds half a character: %2")
-                .arg(nameOf(input.id), shown(text));
+                .arg(nameOf(input.field), shown(text));
         }
     }
     return {};
@@ -508,7 +524,7 @@ QString SoakTest::buttonDescribesTheAnswer(const Step& step) {
 // The focus: one of the stops, or nowhere.
 QString SoakTest::focusOnAStop(const Step&) {
     for (QWidget* focus : {QApplication::focusWidget(), window().focusWidget()}) {
-        if (focus && std::ranges::none_of(focusStops,
+        if (focus && std::ranges::none_of(testing::focusStops,
                                           [&](ControlId stop) { return control(stop) == focus; })) {
             return QStringLiteral("the focus is on %1").arg(focus->objectName());
         }
@@ -572,9 +588,7 @@ QString SoakTest::performAndCheck(const Event& event) {
                                ? nameOf(controls[event.row].id)
                                : keyTarget()->objectName();
     perform(event);
-    if (expected) {
-        count(*expected);
-    }
+    count(event, expected);
     const QString problem = broken({event, expected, resultsBefore, dialogs.take()});
     return problem.isEmpty() ? problem : described(event, target) + QStringLiteral(": ") + problem;
 }
@@ -599,8 +613,14 @@ void SoakTest::randomEventsKeepTheInvariants() {
                                  .arg(problem)));
         }
     }
-    qInfo("presses of a button: %d with results, %d prompts, %d failure messages", results_,
-          prompts_, failures_);
+    qInfo("presses of a button: %d with results, %d prompts, %d failure messages; %d by a key",
+          results_, prompts_, failures_, keyPresses_);
+    const QStringList never = unreached();
+    QVERIFY2(never.isEmpty(),
+             qPrintable(QStringLiteral("seed 0x%1, %2 events: the run never reached %3")
+                            .arg(seed, 8, 16, QChar(u'0'))
+                            .arg(events_)
+                            .arg(never.join(QStringLiteral(", ")))));
 }
 
 KADENZO_WINDOW_TEST_MAIN(SoakTest)

@@ -3,7 +3,9 @@
 // both buttons and a failure as on any other platform, and closes. Focus and keyboard activation
 // are not tested here: the headless compositor has no seat, so no window of it gets the focus.
 
+#include "qt/utf8_text.hpp"
 #include "tests/qt/window_fixture.hpp"
+#include "tests/window_behaviour/presses.hpp"
 
 using namespace kadenzo;
 using namespace kadenzo::testing;
@@ -48,15 +50,15 @@ void WaylandTest::desktopEntryIsTheAppId() {
 }
 
 void WaylandTest::bothButtonsAnswer() {
-    typeWithKeys(speedControls.inputs, {"12", "700", "1", "0", "0"});
-    click(speedControls.button);
-    QCOMPARE(texts(speedControls.results), QStringList({"12", "69"}));
-
-    // A marathon at 10.5 km/h: the tenths "5" are rewritten as hundredths.
-    typeWithKeys(clockTimeControls.inputs, {"42", "195", "10", "5"});
-    click(clockTimeControls.button);
-    QCOMPARE(box(ids::SnelheidAK0)->text(), "50");
-    QCOMPARE(texts(clockTimeControls.results), QStringList({"4", "1", "6"}));
+    // The second one's tenths "5" are rewritten as hundredths.
+    for (const char* name : {"speed 12 km 700 m in an hour", "clock time marathon at 10.5"}) {
+        const PressCase& row = pressCase(name);
+        const SectionControls& section = sectionOf(row.button);
+        typeWithKeys(section.inputs, toStringList(row.typed));
+        click(section.button);
+        QCOMPARE(texts(section.inputs), toStringList(inputsAfter(row)));
+        QCOMPARE(texts(section.results), toStringList(row.results));
+    }
 }
 
 // The message box is a second window on the compositor, modal over the first.
@@ -65,7 +67,7 @@ void WaylandTest::failureShowsAMessage() {
     click(ids::BerSnelheid);
     const QList<ShownDialog> shown = dialogs.take();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].text, "De invoer bij kilometers is geen geheel getal.");
+    QCOMPARE(shown[0].text, toQString(messages::kilometresNotWhole.text));
     QCOMPARE(shown[0].icon, QMessageBox::Critical);
     QVERIFY(shown[0].modal);
     QVERIFY(window().isVisible());

@@ -3,7 +3,17 @@
 #include <QPushButton>
 #include <utility>
 
+#include "qt/utf8_text.hpp"
+
 namespace kadenzo::testing {
+
+QStringList toStringList(const std::vector<std::string_view>& texts) {
+    QStringList list;
+    for (std::string_view text : texts) {
+        list << toQString(text);
+    }
+    return list;
+}
 
 DialogWatch::DialogWatch() {
     connect(&timer_, &QTimer::timeout, this, &DialogWatch::closeModalDialog);
@@ -61,7 +71,7 @@ void WindowTest::click(ControlId button) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
-void WindowTest::type(const std::vector<ControlId>& fields, const QStringList& texts) {
+void WindowTest::setTexts(const std::vector<ControlId>& fields, const QStringList& texts) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         box(fields[i])->setText(texts[static_cast<qsizetype>(i)]);
     }

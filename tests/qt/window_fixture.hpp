@@ -9,12 +9,17 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "qt/application.hpp"
 #include "qt/main_window.hpp"
-#include "tests/window_cases.hpp"
+#include "tests/window_behaviour/ids.hpp"
 
 namespace kadenzo::testing {
+
+// The texts of a table row as the toolkit holds them.
+QStringList toStringList(const std::vector<std::string_view>& texts);
 
 // What a modal dialog showed before the watch closed it.
 struct ShownDialog {
@@ -51,7 +56,8 @@ protected:
     QWidget* control(ControlId id) { return window_->control(id); }
     // Clicks a button with the mouse; returns when its calculation has ended.
     void click(ControlId button);
-    void type(const std::vector<ControlId>& fields, const QStringList& texts);
+    // Puts the texts into the fields as they are, without key presses.
+    void setTexts(const std::vector<ControlId>& fields, const QStringList& texts);
     QStringList texts(const std::vector<ControlId>& fields);
     // The focus widget's name; empty while no window of the program is active.
     static QString focusName();
