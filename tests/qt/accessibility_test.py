@@ -5,34 +5,39 @@ into each section and presses its button with the space bar, and checks that the
 keeps the focus, announces the answer as its new description.
 
 Run it inside a D-Bus session of its own:
-    dbus-run-session -- python3 accessibility_test.py path/to/kadenzo
+    dbus-run-session -- python3 accessibility_test.py path/to/kadenzo path/to/window_behaviour.json
 It starts an X server, the AT-SPI bus and the program itself, and stops all three at the end.
 """
 
 import ctypes
+import json
 import os
 import subprocess
 import sys
 import time
 
-EXPECTED = {
-    # role, name; the toolkit shows a group box to AT-SPI as a panel
-    ("text", "Snelheid berekenen: afstand in kilometers"),
-    ("text", "Snelheid berekenen: afstand, meters"),
-    ("text", "Snelheid berekenen: kloktijd, uren"),
-    ("text", "Snelheid berekenen: kloktijd, minuten"),
-    ("text", "Snelheid berekenen: kloktijd, seconden"),
-    ("text", "Snelheid berekenen: berekende snelheid, hele km/uur"),
-    ("text", "Snelheid berekenen: berekende snelheid, honderdsten km/uur"),
-    ("push button", "Snelheid berekenen: bereken de snelheid"),
-    ("text", "Kloktijd berekenen: afstand in kilometers"),
-    ("text", "Kloktijd berekenen: afstand, meters"),
-    ("text", "Kloktijd berekenen: snelheid, hele km/uur"),
-    ("text", "Kloktijd berekenen: snelheid, honderdsten km/uur"),
-    ("text", "Kloktijd berekenen: berekende kloktijd, uren"),
-    ("text", "Kloktijd berekenen: berekende kloktijd, minuten"),
-    ("text", "Kloktijd berekenen: berekende kloktijd, seconden"),
-    ("push button", "Kloktijd berekenen: bereken de kloktijd"),
+# Role and accessible name of each field and button, by object name as the behaviour tables name
+# them.
+CONTROLS = {
+    "AfgelegdKM_0": ("text", "Snelheid berekenen: afstand in kilometers"),
+    "AfgelegdMtr_0": ("text", "Snelheid berekenen: afstand, meters"),
+    "KlokTijdHr_1": ("text", "Snelheid berekenen: kloktijd, uren"),
+    "KlokTijdMin_2": ("text", "Snelheid berekenen: kloktijd, minuten"),
+    "KlokTijdSec_3": ("text", "Snelheid berekenen: kloktijd, seconden"),
+    "BerSnelheidVK_4": ("text", "Snelheid berekenen: berekende snelheid, hele km/uur"),
+    "BerSnelheidAK_1": ("text", "Snelheid berekenen: berekende snelheid, honderdsten km/uur"),
+    "BerSnelheid": ("push button", "Snelheid berekenen: bereken de snelheid"),
+    "AfgelegdKM_1": ("text", "Kloktijd berekenen: afstand in kilometers"),
+    "AfgelegdMtr_1": ("text", "Kloktijd berekenen: afstand, meters"),
+    "SnelheidVK_0": ("text", "Kloktijd berekenen: snelheid, hele km/uur"),
+    "SnelheidAK_0": ("text", "Kloktijd berekenen: snelheid, honderdsten km/uur"),
+    "BerKlokTijdHr_0": ("text", "Kloktijd berekenen: berekende kloktijd, uren"),
+    "BerKlokTijdMin_0": ("text", "Kloktijd berekenen: berekende kloktijd, minuten"),
+    "BerKlokTijdSec_0": ("text", "Kloktijd berekenen: berekende kloktijd, seconden"),
+    "BerKlokTijd": ("push button", "Kloktijd berekenen: bereken de kloktijd"),
+}
+EXPECTED = set(CONTROLS.values()) | {
+    # the toolkit shows a group box to AT-SPI as a panel
     ("panel", "Snelheid berekenen"),
     ("panel", "Kloktijd berekenen"),
     ("panel", "Afgelegde afstand in KM ?"),
@@ -44,23 +49,13 @@ EXPECTED = {
 TEXT_FIELDS = 14
 CAPTIONED_FRAMES = 6  # "Afgelegde afstand in KM ?" twice
 
-# Per section: the texts typed into its input fields, its button, and what the button's description
-# says after the press. 12 km 700 m in one hour shows 12 and 69 hundredths; a marathon at 10.5 km/h
-# ("5" tenths) takes 4 hours, 1 minute and 6 seconds, in the singular for the minute.
+# Per section: a press case of the behaviour tables, whose texts are typed into its input fields
+# before its button is pressed, and what the button's description says after the press. 12 km
+# 700 m in one hour shows 12 and 69 hundredths; a marathon at 10.5 km/h ("5" tenths) takes 4
+# hours, 1 minute and 6 seconds, in the singular for the minute.
 ANSWERS = [
-    ({"Snelheid berekenen: afstand in kilometers": "12",
-      "Snelheid berekenen: afstand, meters": "700",
-      "Snelheid berekenen: kloktijd, uren": "1",
-      "Snelheid berekenen: kloktijd, minuten": "0",
-      "Snelheid berekenen: kloktijd, seconden": "0"},
-     "Snelheid berekenen: bereken de snelheid",
-     "Snelheid: 12,69 km per uur"),
-    ({"Kloktijd berekenen: afstand in kilometers": "42",
-      "Kloktijd berekenen: afstand, meters": "195",
-      "Kloktijd berekenen: snelheid, hele km/uur": "10",
-      "Kloktijd berekenen: snelheid, honderdsten km/uur": "5"},
-     "Kloktijd berekenen: bereken de kloktijd",
-     "Kloktijd: 4 uur, 1 minuut, 6 seconden"),
+    ("speed 12 km 700 m in an hour", "Snelheid: 12,69 km per uur"),
+    ("clock time marathon at 10.5", "Kloktijd: 4 uur, 1 minuut, 6 seconden"),
 ]
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
 # X keysyms
@@ -158,7 +153,7 @@ def type_into(pyatspi, field, text):
     return failures
 
 
-def check_spoken_answers(pyatspi, application):
+def check_spoken_answers(pyatspi, application, presses):
     """Presses each button with the space bar and listens for its description to change."""
     changes = []
 
@@ -177,9 +172,11 @@ def check_spoken_answers(pyatspi, application):
         pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)
     failures = []
-    for inputs, button_name, answer in ANSWERS:
-        for name, text in inputs.items():
-            failures += type_into(pyatspi, find(application, "text", name), text)
+    for case, answer in ANSWERS:
+        row = presses[case]
+        for field, text in row["typed"].items():
+            failures += type_into(pyatspi, find(application, *CONTROLS[field]), text)
+        button_name = CONTROLS[row["button"]][1]
         button = find(application, "push button", button_name)
         failures += focus(button)
         changes.clear()
@@ -208,7 +205,9 @@ def reap_orphans():
 
 
 def main():
-    program = sys.argv[1]
+    program, tables = sys.argv[1:3]
+    with open(tables, encoding="utf-8") as data:
+        presses = {row["name"]: row for row in json.load(data)["presses"]}
     # Orphans of the launcher (the accessibility bus, the registry) become ours to reap.
     PR_SET_CHILD_SUBREAPER = 36
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
@@ -249,7 +248,7 @@ def main():
             failures.append(f"captioned frames: {captioned}")
         if not failures:
             print(f"PASS: {len(found)} accessible objects, all fields, buttons and frames named")
-            failures += check_spoken_answers(pyatspi, application)
+            failures += check_spoken_answers(pyatspi, application, presses)
         for failure in failures:
             print("FAIL:", failure)
         return 1 if failures else 0

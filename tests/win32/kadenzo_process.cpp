@@ -149,13 +149,14 @@ void KadenzoProcess::click(ControlId button) const {
     PostMessageW(control(button), BM_CLICK, 0, 0);
 }
 
-void KadenzoProcess::pressKey(WORD virtualKey, bool shift) const {
+void KadenzoProcess::pressKey(WORD virtualKey, bool shift, bool keypad) const {
+    const DWORD block = keypad ? KEYEVENTF_EXTENDEDKEY : 0;
     std::vector<INPUT> inputs;
     if (shift) {
         inputs.push_back(key(VK_SHIFT, 0, 0));
     }
-    inputs.push_back(key(virtualKey, 0, 0));
-    inputs.push_back(key(virtualKey, 0, KEYEVENTF_KEYUP));
+    inputs.push_back(key(virtualKey, 0, block));
+    inputs.push_back(key(virtualKey, 0, block | KEYEVENTF_KEYUP));
     if (shift) {
         inputs.push_back(key(VK_SHIFT, 0, KEYEVENTF_KEYUP));
     }

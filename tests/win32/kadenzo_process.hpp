@@ -40,8 +40,9 @@ public:
 
     // A click as the mouse makes it, without waiting for what follows.
     void click(ControlId button) const;
-    // Keys as the keyboard sends them, to the window in the foreground.
-    void pressKey(WORD virtualKey, bool shift = false) const;
+    // Keys as the keyboard sends them, to the window in the foreground. `keypad`: the numeric
+    // keypad's key of that virtual key, such as its Enter.
+    void pressKey(WORD virtualKey, bool shift = false, bool keypad = false) const;
     void typeCharacters(const std::wstring& characters) const;
     // Ctrl+V with `text` on the clipboard.
     void paste(const std::wstring& text) const;

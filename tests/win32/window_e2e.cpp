@@ -1,6 +1,6 @@
-// Drives Kadenzo.exe as a user would and checks what its window shows: the shared table of window
-// cases, the window's size and places, the focus cycle, the maximum lengths and the keys that
-// press a button or nothing.
+// Drives Kadenzo.exe as a user would and checks what its window shows: the window's size and
+// places, and the shared window behaviour tables: the texts at start, the presses, the focus
+// cycle, the maximum lengths and the keys that press a button or nothing.
 //
 // Usage: window_e2e <Kadenzo.exe>
 
@@ -9,12 +9,18 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "form/controls.hpp"
 #include "tests/win32/kadenzo_process.hpp"
 #include "tests/win32/report.hpp"
-#include "tests/window_cases.hpp"
+#include "tests/window_behaviour/focus.hpp"
+#include "tests/window_behaviour/keys.hpp"
+#include "tests/window_behaviour/lengths.hpp"
+#include "tests/window_behaviour/presses.hpp"
+#include "tests/window_behaviour/start_texts.hpp"
 #include "win32/utf.hpp"
 
 using namespace kadenzo;
@@ -23,11 +29,6 @@ using namespace kadenzo::testing;
 namespace {
 
 using namespace kadenzo::testing::ids;
-
-std::string nameOf(ControlId id) {
-    return id.index == noIndex ? std::string(id.name)
-                               : std::string(id.name) + "(" + std::to_string(id.index) + ")";
-}
 
 std::string joined(const std::vector<std::wstring>& texts) {
     std::string all;
@@ -66,7 +67,7 @@ std::string focusName(const KadenzoProcess& kadenzo) {
     HWND focus = kadenzo.focused();
     for (const ControlEntry& entry : controls) {
         if (kadenzo.control(entry.id) == focus) {
-            return nameOf(entry.id);
+            return controlName(entry.id);
         }
     }
     return focus == nullptr ? "nothing" : "a window outside the table";
@@ -125,7 +126,7 @@ void checkWindow(Report& report, const KadenzoProcess& kadenzo) {
         const RECT& want = place.pixels;
         const bool same = shown.left == scaled(want.left) && shown.top == scaled(want.top) &&
                           shown.right == scaled(want.right) && shown.bottom == scaled(want.bottom);
-        report.check("window: place of " + nameOf(place.id), same,
+        report.check("window: place of " + controlName(place.id), same,
                      std::to_string(shown.left) + ", " + std::to_string(shown.top) + ", " +
                          std::to_string(shown.right) + ", " + std::to_string(shown.bottom));
     }
@@ -140,9 +141,20 @@ void checkWindow(Report& report, const KadenzoProcess& kadenzo) {
     }
     report.check("window: result fields disabled and read-only", resultsLocked);
 
-    report.check("start: focus in AfgelegdKM(0)", kadenzo.focused() == kadenzo.control(AfgelegdKM0),
-                 focusName(kadenzo));
-    report.check("start: its text selected", wholeTextSelected(kadenzo, AfgelegdKM0));
+    report.check("start: focus in " + controlName(focusAtStart),
+                 kadenzo.focused() == kadenzo.control(focusAtStart), focusName(kadenzo));
+    report.check("start: its text selected", wholeTextSelected(kadenzo, focusAtStart));
+}
+
+void checkStartTexts(Report& report, const KadenzoProcess& kadenzo) {
+    for (const auto* rows : {&startTexts(), &captionsAtStart()}) {
+        for (const StartText& row : *rows) {
+            const std::wstring shown = kadenzo.text(row.control);
+            report.check(
+                "start: " + controlName(row.control) + " shows \"" + std::string(row.text) + "\"",
+                shown == toWide(row.text), "\"" + toUtf8(shown) + "\"");
+        }
+    }
 }
 
 void checkMessage(Report& report, const KadenzoProcess& kadenzo, const std::string& row,
@@ -167,28 +179,25 @@ void checkMessage(Report& report, const KadenzoProcess& kadenzo, const std::stri
     report.check(row + ": message closed by its OK button", kadenzo.close(box));
 }
 
-void checkWindowCases(Report& report, const KadenzoProcess& kadenzo) {
-    for (const WindowCase& row : windowCases()) {
-        const SectionControls& section = controlsOf(row);
-        const std::vector<ControlId>& inputs = section.inputs;
-        const std::vector<ControlId>& results = section.results;
-        const ControlId button = section.button;
+void checkPressCases(Report& report, const KadenzoProcess& kadenzo) {
+    for (const PressCase& row : pressCases()) {
+        const SectionControls& section = sectionOf(row.button);
         const std::string name(row.name);
         kadenzo.resetTexts();
-        for (std::size_t i = 0; i < inputs.size(); ++i) {
-            kadenzo.setText(inputs[i], toWide(row.typed[i]));
+        for (std::size_t i = 0; i < section.inputs.size(); ++i) {
+            kadenzo.setText(section.inputs[i], toWide(row.typed[i]));
         }
-        kadenzo.click(button);
+        kadenzo.click(row.button);
         kadenzo.settle();
         checkMessage(report, kadenzo, name, row.message, 5000);
 
-        const auto inputsAfter = textsOf(kadenzo, inputs);
-        const auto wantedInputs = wide(row.inputsAfter.empty() ? row.typed : row.inputsAfter);
-        report.check(name + ": inputs", inputsAfter == wantedInputs, joined(inputsAfter));
-        const auto resultsAfter = textsOf(kadenzo, results);
+        const auto inputsAfter = textsOf(kadenzo, section.inputs);
+        report.check(name + ": inputs", inputsAfter == wide(testing::inputsAfter(row)),
+                     joined(inputsAfter));
+        const auto resultsAfter = textsOf(kadenzo, section.results);
         report.check(name + ": results", resultsAfter == wide(row.results), joined(resultsAfter));
-        const ControlId focus = row.focusAfter.value_or(button);
-        report.check(name + ": focus on " + nameOf(focus),
+        const ControlId focus = row.focusAfter.value_or(row.button);
+        report.check(name + ": focus on " + controlName(focus),
                      kadenzo.focused() == kadenzo.control(focus), focusName(kadenzo));
         if (row.focusAfter) {
             report.check(name + ": its text selected", wholeTextSelected(kadenzo, focus));
@@ -197,125 +206,95 @@ void checkWindowCases(Report& report, const KadenzoProcess& kadenzo) {
 }
 
 void checkFocusCycle(Report& report, const KadenzoProcess& kadenzo) {
-    const std::vector<ControlId> forward{AfgelegdMtr0, KlokTijdHr1, KlokTijdMin2, KlokTijdSec3,
-                                         BerSnelheid,  AfgelegdKM1, AfgelegdMtr1, SnelheidVK0,
-                                         SnelheidAK0,  BerKlokTijd, AfgelegdKM0};
-    std::vector<ControlId> backward(forward.rbegin() + 1, forward.rend());
-    backward.push_back(AfgelegdKM0);
-    for (const bool shift : {false, true}) {
-        kadenzo.focus(AfgelegdKM0);
+    for (const bool backward : {false, true}) {
+        kadenzo.focus(focusAtStart);
         std::string visited;
         bool same = true;
-        for (ControlId stop : shift ? backward : forward) {
-            kadenzo.pressKey(VK_TAB, shift);
+        for (ControlId stop : focusCycle(backward)) {
+            kadenzo.pressKey(VK_TAB, backward);
             same = same && kadenzo.waitForFocus(kadenzo.control(stop));
             visited += focusName(kadenzo) + " ";
         }
-        report.check(shift ? "keys: Shift+Tab visits the 11 stops backwards"
-                           : "keys: Tab visits the 11 stops in tab-index order",
+        report.check(backward ? "keys: Shift+Tab visits the 11 stops backwards"
+                              : "keys: Tab visits the 11 stops in tab-index order",
                      same, visited);
     }
 }
 
+// Enters the row's text into the emptied field, typed or pasted, and checks what the field keeps.
+void checkEntered(Report& report, const KadenzoProcess& kadenzo, const LengthCase& row,
+                  bool pasted) {
+    kadenzo.setText(row.field, L"");
+    kadenzo.focus(row.field);
+    if (pasted) {
+        kadenzo.paste(toWide(row.typed));
+    } else {
+        kadenzo.typeCharacters(toWide(row.typed));
+    }
+    const std::wstring shown = kadenzo.text(row.field);
+    report.check(std::string("keys: ") + (pasted ? "pasting" : "typing") + " into " +
+                     std::string(row.name) + " keeps \"" + row.kept.substr(0, 8) + "\"",
+                 shown == toWide(row.kept), "\"" + toUtf8(shown.substr(0, 8)) + "\"");
+}
+
+// The pasted megabyte rows are not run here: under Wine a plain edit control takes time that
+// grows with the square of what is pasted (6.6 s for 131072 characters, some minutes for a
+// megabyte), which would measure Wine's control rather than the window.
 void checkMaximumLengths(Report& report, const KadenzoProcess& kadenzo) {
-    enum class Entry { Typed, Pasted };
-    struct Row {
-        Entry entry;
-        ControlId field;
-        std::wstring text;
-        std::wstring kept;
-    };
-    using enum Entry;
-    const std::wstring longText(200, L'7');
-    const std::vector<Row> rows{
-        {Typed, AfgelegdKM0, L"123", L"12"},
-        {Typed, AfgelegdMtr0, L"1234", L"123"},
-        {Typed, KlokTijdHr1, L"-12", L"-1"},
-        {Typed, KlokTijdMin2, L"ab c", L"ab"},
-        {Typed, KlokTijdSec3, L" 59", L" 5"},
-        {Typed, AfgelegdKM1, L"999", L"99"},
-        {Typed, AfgelegdMtr1, L"+1 x9", L"+1 "},
-        {Typed, SnelheidVK0, longText, longText},
-        {Typed, SnelheidAK0, longText, longText},
-        {Pasted, AfgelegdKM0, L"123", L"12"},
-        {Pasted, SnelheidAK0, longText, longText},
-        // A character beyond the Basic Multilingual Plane takes two places; half of one is
-        // never kept.
-        {Typed, KlokTijdSec3, L"1\U0001F600", L"1"},
-        {Typed, AfgelegdMtr1, L"\U0001F600\U0001F3C3", L"\U0001F600"},
-        {Pasted, KlokTijdSec3, L"1\U0001F600", L"1"},
-        {Pasted, AfgelegdMtr1, L"\U0001F600\U0001F3C3", L"\U0001F600"},
-        {Pasted, AfgelegdKM0, L"\U0001F600", L"\U0001F600"},
-    };
     kadenzo.resetTexts();
-    for (const Row& row : rows) {
-        kadenzo.setText(row.field, L"");
-        kadenzo.focus(row.field);
-        if (row.entry == Typed) {
-            kadenzo.typeCharacters(row.text);
-        } else {
-            kadenzo.paste(row.text);
-        }
-        const std::wstring kept = kadenzo.text(row.field);
-        report.check(std::string("keys: ") + (row.entry == Typed ? "typing" : "pasting") + " \"" +
-                         toUtf8(row.text.substr(0, 8)) + "\" into " + nameOf(row.field) +
-                         " keeps \"" + toUtf8(row.kept.substr(0, 8)) + "\"",
-                     kept == row.kept, "\"" + toUtf8(kept) + "\"");
-    }
-    kadenzo.resetTexts();
-}
-
-// Keys reach the program in order: once a character typed after the key is in the field, the key
-// has been handled.
-void checkKeysThatPressNothing(Report& report, const KadenzoProcess& kadenzo) {
-    kadenzo.resetTexts();
-    for (ControlId field : {AfgelegdKM0, SnelheidAK0}) {
-        for (const auto& [key, keyName] : {std::pair{VK_RETURN, "Enter"}, {VK_ESCAPE, "Escape"}}) {
-            kadenzo.setText(field, L"");
-            kadenzo.focus(field);
-            kadenzo.pressKey(static_cast<WORD>(key));
-            kadenzo.typeCharacters(L"7");
-            HWND box = kadenzo.messageBox(300);
-            const bool nothing = box == nullptr && kadenzo.text(field) == L"7" &&
-                                 kadenzo.focused() == kadenzo.control(field);
-            report.check(
-                std::string("keys: ") + keyName + " in " + nameOf(field) + " presses nothing",
-                nothing,
-                box != nullptr ? "a message appeared"
-                               : focusName(kadenzo) + " \"" + toUtf8(kadenzo.text(field)) + "\"");
-            if (box != nullptr) {
-                kadenzo.close(box);
-            }
+    for (const bool pasted : {false, true}) {
+        for (const LengthCase& row : maximumLengths()) {
+            checkEntered(report, kadenzo, row, pasted);
         }
     }
     kadenzo.resetTexts();
 }
 
-void checkKeysThatPressAButton(Report& report, const KadenzoProcess& kadenzo) {
-    const ExpectedMessage zeroClockTime{
-        MessageIcon::Error, "Kadenzo",
-        "De kloktijd is nul; daarmee is geen snelheid te berekenen."};
-    const ExpectedMessage zeroSpeed{MessageIcon::Error, "Kadenzo",
-                                    "De snelheid is nul; daarmee is geen kloktijd te berekenen."};
-    struct Row {
-        WORD key;
-        const char* keyName;
-        ControlId button;
-        ExpectedMessage message;
-    };
-    const std::array<Row, 3> rows{{
-        {VK_RETURN, "Enter", BerSnelheid, zeroClockTime},
-        {VK_SPACE, "Space", BerSnelheid, zeroClockTime},
-        {VK_RETURN, "Enter", BerKlokTijd, zeroSpeed},
-    }};
-    kadenzo.resetTexts();
-    for (const Row& row : rows) {
-        kadenzo.focus(row.button);
-        kadenzo.pressKey(row.key);
-        checkMessage(report, kadenzo,
-                     std::string("keys: ") + row.keyName + " on " + nameOf(row.button), row.message,
-                     5000);
+// The virtual key of a key of the table, and whether it is the numeric keypad's.
+std::pair<WORD, bool> virtualKeyOf(Key key) {
+    switch (key) {
+        case Key::Return:
+            return {VK_RETURN, false};
+        case Key::Enter:
+            return {VK_RETURN, true};
+        case Key::Space:
+            return {VK_SPACE, false};
+        case Key::Escape:
+            return {VK_ESCAPE, false};
     }
+    return {};
+}
+
+// A key pressed on a button shows the message of a press in a fresh window. Keys reach the
+// program in order: once a character typed after a key is in its field, the key has been
+// handled, and a key that pressed nothing left no message.
+void checkButtonKeys(Report& report, const KadenzoProcess& kadenzo) {
+    for (const ButtonKeyCase& row : buttonKeys()) {
+        const auto [virtualKey, keypad] = virtualKeyOf(row.key);
+        kadenzo.resetTexts();
+        if (row.presses) {
+            kadenzo.focus(row.focus);
+            kadenzo.pressKey(virtualKey, false, keypad);
+            checkMessage(report, kadenzo, "keys: " + row.name, pressMessageAtStart(row.focus),
+                         5000);
+            continue;
+        }
+        kadenzo.setText(row.focus, L"");
+        kadenzo.focus(row.focus);
+        kadenzo.pressKey(virtualKey, false, keypad);
+        kadenzo.typeCharacters(L"7");
+        HWND box = kadenzo.messageBox(300);
+        const bool nothing = box == nullptr && kadenzo.text(row.focus) == L"7" &&
+                             kadenzo.focused() == kadenzo.control(row.focus);
+        report.check("keys: " + row.name + " presses nothing", nothing,
+                     box != nullptr
+                         ? "a message appeared"
+                         : focusName(kadenzo) + " \"" + toUtf8(kadenzo.text(row.focus)) + "\"");
+        if (box != nullptr) {
+            kadenzo.close(box);
+        }
+    }
+    kadenzo.resetTexts();
 }
 
 }  // namespace
@@ -331,10 +310,10 @@ int wmain(int argc, wchar_t* argv[]) {
         return report.close();
     }
     checkWindow(report, kadenzo);
-    checkWindowCases(report, kadenzo);
+    checkStartTexts(report, kadenzo);
+    checkPressCases(report, kadenzo);
     checkFocusCycle(report, kadenzo);
     checkMaximumLengths(report, kadenzo);
-    checkKeysThatPressNothing(report, kadenzo);
-    checkKeysThatPressAButton(report, kadenzo);
+    checkButtonKeys(report, kadenzo);
     return report.close();
 }
