@@ -6,13 +6,14 @@
 #include "calc/clock_time.hpp"
 #include "calc/failure.hpp"
 #include "calc/speed.hpp"
+#include "program/program.hpp"
 
 // The Dutch texts of the messages and of the answers a screen reader speaks.
 
 namespace kadenzo {
 
 inline constexpr std::string_view inputErrorTitle = "Gegevens invoer fout";
-inline constexpr std::string_view failureTitle = "Kadenzo";
+inline constexpr std::string_view failureTitle = program::name;
 
 // The prompt of the input-error message, shown as it stands: each begins and ends with a blank.
 std::string_view promptText(Prompt prompt);
