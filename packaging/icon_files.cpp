@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "program/program.hpp"
-#include "qt/icon_image.hpp"
+#include "qt/icons.hpp"
 #include "qt/utf8_text.hpp"
 
 namespace {
