@@ -24,6 +24,10 @@ std::string_view fieldName(Field field);
 // The sentence that tells the user what kept the calculation from a result.
 std::string failureText(const Failure& failure);
 
+// The message when the window cannot be opened at all; the system's error code, where it gives
+// one (not 0), tells whoever looks into it why.
+std::string windowFailureText(unsigned long errorCode);
+
 // The answers in words: "Snelheid: 12,06 km per uur", "Kloktijd: 1 uur, 41 minuten, 15 seconden".
 std::string speedAnswer(const SpeedResult& result);
 std::string clockTimeAnswer(const ClockTimeResult& result);
