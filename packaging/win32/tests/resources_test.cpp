@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "program/program.hpp"
 #include "win32/resource_ids.hpp"
 
 namespace {
@@ -90,14 +91,15 @@ TEST(VersionRecord, holds_the_project_version_and_names) {
     EXPECT_EQ((std::array{languages[0], languages[1], languages[2], languages[3]}),
               (std::array<WORD, 4>{0x0409, 1200, 0x0413, 1200}));
 
-    const std::array<std::pair<const wchar_t*, std::string_view>, 7> strings{{
+    namespace program = kadenzo::program;
+    const std::array<std::pair<const wchar_t*, std::string>, 7> strings{{
         {L"FileVersion", KADENZO_VERSION_TEXT},
         {L"ProductVersion", KADENZO_VERSION_TEXT},
-        {L"CompanyName", KADENZO_COMPANY},
-        {L"ProductName", KADENZO_NAME},
-        {L"InternalName", KADENZO_NAME},
-        {L"OriginalFilename", KADENZO_NAME ".exe"},
-        {L"Comments", KADENZO_DESCRIPTION},
+        {L"CompanyName", std::string(program::maker)},
+        {L"ProductName", std::string(program::name)},
+        {L"InternalName", std::string(program::name)},
+        {L"OriginalFilename", std::string(program::name) + ".exe"},
+        {L"Comments", std::string(program::description)},
     }};
     for (const auto& [name, expected] : strings) {
         wchar_t* value = nullptr;
