@@ -15,7 +15,7 @@
 #include "tests/win32/kadenzo_process.hpp"
 #include "tests/win32/report.hpp"
 #include "tests/window_cases.hpp"
-#include "win32/utf.hpp"
+#include "win32/utf8_text.hpp"
 
 using namespace kadenzo;
 using namespace kadenzo::testing;
