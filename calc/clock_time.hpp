@@ -20,8 +20,8 @@ struct ClockTimeInput {
     std::string_view hundredths;
 };
 
-// The result texts of hours, minutes and seconds: whole numbers without
-// leading zeros ("0", "5", "59"; "-1" for a negative time).
+// The result texts of hours, minutes and seconds: whole numbers without leading zeros ("0", "5",
+// "59"; "-1" for a negative time).
 struct ClockTimeResult {
     std::string hours;
     std::string minutes;
@@ -40,10 +40,10 @@ struct ClockTimeOutcome {
 // The clock time for the four texts. Steps, in this order:
 // 1. km, then metres, to Integer16: a Failure of Subject::Field naming Field::Kilometres or
 //    Field::Metres (ConversionFailure or Overflow). The distance value of both.
-// 2. The hundredths rule: the hundredths text to Integer16 (Failure naming Field::Hundredths). A
-// value
-//    1 to 9 whose text is not exactly one of "01" to "09" is read as tenths: times 10, and its
-//    text ("10" to "90") becomes `rewrittenHundredths`. Nothing is trimmed before that comparison.
+// 2. The hundredths rule: the hundredths text to Integer16 (Failure naming Field::Hundredths).
+//    A value 1 to 9 whose text is not exactly one of "01" to "09" is read as tenths: times 10,
+//    and its text ("10" to "90") becomes `rewrittenHundredths`. Nothing is trimmed before that
+//    comparison.
 // 3. The whole-km/h text to double (Failure naming Field::WholeKmh); any number of digits.
 // 4. speed = whole km/h + hundredths / 100; zero: DivisionByZero of Subject::Speed.
 // 5. minutes = (60 / speed) x distance; beyond the double range: Overflow of Subject::Result.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "form/control_id.hpp"
+#include "program/program.hpp"
 
 // The 48 controls of the window, one row each, in the order they are created: every frame
 // before its contents. Every front-end builds the window from this table and addresses the
@@ -24,7 +25,7 @@ enum class FieldRole { None, Input, Result };
 // A maximum length of 0 means no limit of the window's own.
 inline constexpr int noLimit = 0;
 
-inline constexpr ControlId mainWindow{"Kadenzo"};
+inline constexpr ControlId mainWindow{program::name};
 
 struct ControlEntry {
     ControlKind kind;

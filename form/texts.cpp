@@ -64,6 +64,14 @@ std::string failureText(const Failure& failure) {
     return "De uitkomst is te groot om mee te rekenen.";
 }
 
+std::string windowFailureText(unsigned long errorCode) {
+    const std::string text = "Het venster kan niet worden geopend";
+    if (errorCode == 0) {
+        return text + '.';
+    }
+    return text + " (foutcode " + std::to_string(errorCode) + ").";
+}
+
 std::string speedAnswer(const SpeedResult& result) {
     return "Snelheid: " + result.whole + ',' + result.hundredths + " km per uur";
 }

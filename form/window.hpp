@@ -3,12 +3,13 @@
 #include <string_view>
 
 #include "form/controls.hpp"
+#include "program/program.hpp"
 
 // The main window itself: its caption, the size of its client area and its fonts.
 
 namespace kadenzo {
 
-inline constexpr std::string_view windowTitle = "Kadenzo";
+inline constexpr std::string_view windowTitle = program::name;
 
 // Twips: 1440 to the inch, so 15 to the pixel at 96 dots per inch.
 inline constexpr int twipsPerInch = 1440;

@@ -10,10 +10,11 @@
 #include <array>
 #include <cstdio>
 
-#include "qt/icon_image.hpp"
+#include "program/program.hpp"
+#include "qt/icons.hpp"
+#include "qt/utf8_text.hpp"
 
 namespace {
-constexpr const char* iconName = "nl.vuko.kadenzo";
 constexpr std::array scales{1, 2, 3, 4, 8};
 }  // namespace
 
@@ -24,10 +25,11 @@ int main(int argc, char* argv[]) {
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const QImage icon = kadenzo::calculatorIconImage();
+    const QString iconName = kadenzo::toQString(kadenzo::program::desktopId);
     for (const int scale : scales) {
         const int side = icon.width() * scale;
-        const QString path = folder.filePath(
-            QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(side).arg(QLatin1String(iconName)));
+        const QString path =
+            folder.filePath(QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(side).arg(iconName));
         const QImage scaled =
             icon.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         if (!QDir().mkpath(QFileInfo(path).path()) || !scaled.save(path, "PNG")) {

@@ -4,15 +4,15 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "program/program.hpp"
 #include "qt/utf8_text.hpp"
-#include "version.hpp"
 
 namespace kadenzo {
 
 void configureApplication(QApplication& app) {
     QApplication::setApplicationName(toQString(program::name));
     QApplication::setApplicationVersion(toQString(program::version));
-    QApplication::setOrganizationName(toQString(program::organisation));
+    QApplication::setOrganizationName(toQString(program::maker));
     // The desktop entry's name: a Wayland compositor takes it as the window's app id and so
     // groups the window with its launcher.
     QApplication::setDesktopFileName(toQString(program::desktopId));

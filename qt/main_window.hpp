@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 
 #include "form/controls.hpp"
-#include "form/effects.hpp"
-#include "form/sections.hpp"
+#include "qt/controls.hpp"
 
 class QLineEdit;
 
@@ -23,17 +21,8 @@ public:
     QWidget* control(ControlId id) const;
     QLineEdit* textBox(ControlId id) const;
 
-private slots:
-    void speedClicked();
-    void clockTimeClicked();
-
 private:
-    QWidget* create(const ControlEntry& entry);
-    void setTabOrderFromTable();
-    void press(const Section& section);
-    void apply(const Effect& effect);
-
-    std::array<QWidget*, controls.size()> widgets_{};
+    ControlWidgets widgets_{};
 };
 
 }  // namespace kadenzo

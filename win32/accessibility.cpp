@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "win32/utf.hpp"
+#include "win32/utf8_text.hpp"
 
 namespace kadenzo {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "form/window.hpp"
-#include "win32/utf.hpp"
+#include "win32/utf8_text.hpp"
 
 namespace kadenzo {
 namespace {

@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "program/program.hpp"
 #include "win32/dpi.hpp"
-#include "win32/utf.hpp"
+#include "win32/utf8_text.hpp"
 #include "win32/window_class.hpp"
 
 namespace kadenzo {
@@ -72,8 +73,13 @@ LRESULT CALLBACK frameProcedure(HWND frame, UINT message, WPARAM wParam, LPARAM 
 
 }  // namespace
 
-void registerFrameClass(HINSTANCE instance) {
-    registerWindowClass(instance, frameClassName, frameProcedure);
+const wchar_t* frameClassName() {
+    static const std::wstring name = toWide(program::name) + L"Frame";
+    return name.c_str();
+}
+
+bool registerFrameClass(HINSTANCE instance) {
+    return registerWindowClass(instance, frameClassName(), frameProcedure);
 }
 
 }  // namespace kadenzo

@@ -8,8 +8,10 @@
 
 namespace kadenzo {
 
-inline constexpr wchar_t frameClassName[] = L"KadenzoFrame";
+// The frames' window class, named after the program.
+const wchar_t* frameClassName();
 
-void registerFrameClass(HINSTANCE instance);
+// False if Windows refuses the class.
+bool registerFrameClass(HINSTANCE instance);
 
 }  // namespace kadenzo

@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "win32/resource_ids.hpp"
+
 namespace kadenzo {
 namespace {
 
 IconHandle load(HWND window, int metric, UINT dpi) {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
     const int size = GetSystemMetricsForDpi(metric, dpi);
-    return IconHandle(static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(programIcon),
+    return IconHandle(static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_PROGRAM),
                                                     IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
 }
 

@@ -6,9 +6,6 @@
 
 namespace kadenzo {
 
-// The resource id of the program's icon.
-inline constexpr WORD programIcon = 1;
-
 // The title bar's and the task switcher's icons, in the sizes of the window's DPI.
 class WindowIcons {
 public:

@@ -1,18 +1,20 @@
 #include "win32/main_window.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "form/sections.hpp"
 #include "form/window.hpp"
+#include "program/program.hpp"
 #include "win32/accessibility.hpp"
-#include "win32/control_ids.hpp"
-#include "win32/control_windows.hpp"
+#include "win32/control_window_ids.hpp"
+#include "win32/controls.hpp"
 #include "win32/dpi.hpp"
 #include "win32/fonts.hpp"
-#include "win32/frame.hpp"
 #include "win32/icons.hpp"
 #include "win32/press.hpp"
-#include "win32/utf.hpp"
+#include "win32/utf8_text.hpp"
 #include "win32/window_class.hpp"
 
 namespace kadenzo {
@@ -21,9 +23,15 @@ namespace {
 constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD windowExtendedStyle = 0;
 
+// The window class, named after the program.
+const wchar_t* className() {
+    static const std::wstring name = toWide(program::name);
+    return name.c_str();
+}
+
 struct MainWindow {
-    explicit MainWindow(HWND window)
-        : handle(window), fonts(GetDpiForWindow(window)), windows(createControls(window)) {}
+    MainWindow(HWND window, const ControlWindows& controlWindows)
+        : handle(window), fonts(GetDpiForWindow(window)), windows(controlWindows) {}
 
     HWND handle;
     Fonts fonts;
@@ -63,8 +71,13 @@ void nameControls(MainWindow& state) {
     }
 }
 
-void onCreate(HWND window) {
-    auto state = std::make_unique<MainWindow>(window);
+// A window without all its controls is of no use: if one cannot be made, neither can the window.
+bool onCreate(HWND window) {
+    const std::optional<ControlWindows> windows = createControls(window);
+    if (!windows) {
+        return false;
+    }
+    auto state = std::make_unique<MainWindow>(window, *windows);
     const UINT dpi = GetDpiForWindow(window);
     layOutControls(state->windows, dpi, state->fonts);
     nameControls(*state);
@@ -74,6 +87,7 @@ void onCreate(HWND window) {
     state->lastFocus = windowOf(state->windows, speedSection.inputs.front());
     SendMessageW(state->lastFocus, EM_SETSEL, 0, -1);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
+    return true;
 }
 
 // Only a click of a "Bereken" button presses it: the dialog manager's IDOK and IDCANCEL for
@@ -83,7 +97,7 @@ void onCommand(MainWindow& state, WPARAM wParam) {
         return;
     }
     for (const Section& section : sections) {
-        if (LOWORD(wParam) == controlIdOf(section.button)) {
+        if (LOWORD(wParam) == controlWindowIdOf(section.button)) {
             press(section, state.handle, state.windows, state.accessibility);
         }
     }
@@ -96,7 +110,7 @@ LRESULT onGetDefaultId(const MainWindow& state) {
     HWND focus = GetFocus();
     for (const Section& section : sections) {
         if (focus == windowOf(state.windows, section.button)) {
-            return MAKELRESULT(controlIdOf(section.button), DC_HASDEFID);
+            return MAKELRESULT(controlWindowIdOf(section.button), DC_HASDEFID);
         }
     }
     return 0;
@@ -138,8 +152,7 @@ void onDestroy(MainWindow& state) {
 
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE) {
-        onCreate(window);
-        return 0;
+        return onCreate(window) ? 0 : -1;
     }
     MainWindow* state = stateOf(window);
     if (state == nullptr) {
@@ -171,10 +184,12 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
+bool registerMainWindowClass(HINSTANCE instance) {
+    return registerWindowClass(instance, className(), windowProcedure);
+}
+
 HWND createMainWindow(HINSTANCE instance) {
-    registerFrameClass(instance);
-    registerWindowClass(instance, windowClassName, windowProcedure);
-    return CreateWindowExW(windowExtendedStyle, windowClassName, toWide(windowTitle).c_str(),
+    return CreateWindowExW(windowExtendedStyle, className(), toWide(windowTitle).c_str(),
                            windowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                            nullptr, nullptr, instance, nullptr);
 }

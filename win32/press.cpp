@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "win32/utf.hpp"
+#include "win32/utf8_text.hpp"
 
 namespace kadenzo {
 namespace {

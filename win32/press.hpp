@@ -4,7 +4,7 @@
 
 #include "form/sections.hpp"
 #include "win32/accessibility.hpp"
-#include "win32/control_windows.hpp"
+#include "win32/controls.hpp"
 
 namespace kadenzo {
 

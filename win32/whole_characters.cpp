@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "win32/utf.hpp"
+#include "win32/utf8_text.hpp"
 
 namespace kadenzo {
 namespace {

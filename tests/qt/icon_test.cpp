@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "qt/icon_image.hpp"
+#include "qt/icons.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QMenuBar>
 
-#include "qt/icon_image.hpp"
+#include "qt/icons.hpp"
 #include "tests/qt/window_fixture.hpp"
 
 using namespace kadenzo;

@@ -6,8 +6,8 @@
 
 #include "form/controls.hpp"
 #include "tests/win32/process_window.hpp"
-#include "win32/control_ids.hpp"
-#include "win32/utf.hpp"
+#include "win32/control_window_ids.hpp"
+#include "win32/utf8_text.hpp"
 
 namespace kadenzo::testing {
 namespace {
@@ -126,7 +126,7 @@ HWND KadenzoProcess::control(ControlId id) const {
     }
     const ControlId container = controls[row].container;
     HWND parent = container == mainWindow ? window_ : control(container);
-    return parent == nullptr ? nullptr : GetDlgItem(parent, controlIdOf(id));
+    return parent == nullptr ? nullptr : GetDlgItem(parent, controlWindowIdOf(id));
 }
 
 std::wstring KadenzoProcess::text(ControlId id) const {

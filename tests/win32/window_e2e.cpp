@@ -21,7 +21,7 @@
 #include "tests/window_behaviour/lengths.hpp"
 #include "tests/window_behaviour/presses.hpp"
 #include "tests/window_behaviour/start_texts.hpp"
-#include "win32/utf.hpp"
+#include "win32/utf8_text.hpp"
 
 using namespace kadenzo;
 using namespace kadenzo::testing;

@@ -15,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "program/program.hpp"
+#include "win32/resource_ids.hpp"
+
 namespace {
 
 std::wstring programPath;
@@ -33,8 +36,8 @@ protected:
         }
     }
 
-    std::string_view resource(const wchar_t* type) const {
-        HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), type);
+    std::string_view resource(const wchar_t* type, const wchar_t* name) const {
+        HRSRC found = FindResourceW(module, name, type);
         if (found == nullptr) {
             return {};
         }
@@ -46,7 +49,7 @@ protected:
 };
 
 TEST_F(ResourcesTest, manifest_asks_for_common_controls_6_per_monitor_dpi_and_utf8) {
-    const std::string_view manifest = resource(MAKEINTRESOURCEW(24));  // RT_MANIFEST
+    const std::string_view manifest = resource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
     ASSERT_FALSE(manifest.empty());
     for (const std::string_view expected : {
              R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
@@ -88,14 +91,15 @@ TEST(VersionRecord, holds_the_project_version_and_names) {
     EXPECT_EQ((std::array{languages[0], languages[1], languages[2], languages[3]}),
               (std::array<WORD, 4>{0x0409, 1200, 0x0413, 1200}));
 
-    const std::array<std::pair<const wchar_t*, std::string_view>, 7> strings{{
+    namespace program = kadenzo::program;
+    const std::array<std::pair<const wchar_t*, std::string>, 7> strings{{
         {L"FileVersion", KADENZO_VERSION_TEXT},
         {L"ProductVersion", KADENZO_VERSION_TEXT},
-        {L"CompanyName", KADENZO_COMPANY},
-        {L"ProductName", KADENZO_NAME},
-        {L"InternalName", KADENZO_NAME},
-        {L"OriginalFilename", KADENZO_NAME ".exe"},
-        {L"Comments", KADENZO_DESCRIPTION},
+        {L"CompanyName", std::string(program::maker)},
+        {L"ProductName", std::string(program::name)},
+        {L"InternalName", std::string(program::name)},
+        {L"OriginalFilename", std::string(program::name) + ".exe"},
+        {L"Comments", std::string(program::description)},
     }};
     for (const auto& [name, expected] : strings) {
         wchar_t* value = nullptr;
@@ -121,7 +125,7 @@ struct GroupIconEntry {  // GRPICONDIRENTRY
 #pragma pack(pop)
 
 TEST_F(ResourcesTest, icon_group_holds_16_32_48_and_256_pixels) {
-    const std::string_view group = resource(MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+    const std::string_view group = resource(RT_GROUP_ICON, MAKEINTRESOURCEW(IDI_PROGRAM));
     ASSERT_GE(group.size(), 6U);
     WORD count = 0;
     std::memcpy(&count, group.data() + 4, sizeof count);
@@ -140,7 +144,7 @@ TEST_F(ResourcesTest, icon_group_holds_16_32_48_and_256_pixels) {
 // The icon as Windows draws it at `size` pixels: rows top-down, each pixel 0xAARRGGBB.
 std::vector<std::uint32_t> iconPixels(HMODULE module, int size) {
     HICON icon = static_cast<HICON>(
-        LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+        LoadImageW(module, MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
     if (icon == nullptr) {
         return {};
     }

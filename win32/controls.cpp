@@ -1,14 +1,14 @@
-#include "win32/control_windows.hpp"
+#include "win32/controls.hpp"
 
 #include <algorithm>
 #include <climits>
 #include <numeric>
 #include <tuple>
 
-#include "win32/control_ids.hpp"
+#include "win32/control_window_ids.hpp"
 #include "win32/dpi.hpp"
 #include "win32/frame.hpp"
-#include "win32/utf.hpp"
+#include "win32/utf8_text.hpp"
 #include "win32/whole_characters.hpp"
 
 namespace kadenzo {
@@ -37,7 +37,7 @@ WindowKind windowKindOf(const ControlEntry& entry) {
     constexpr DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_GROUP;
     switch (entry.kind) {
         case ControlKind::Frame:
-            return {frameClassName, child | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+            return {frameClassName(), child | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
         case ControlKind::Label:
             return {L"STATIC", child | SS_LEFT | SS_NOPREFIX, 0};
         case ControlKind::TextBox:
@@ -56,9 +56,9 @@ HWND create(const ControlEntry& entry, std::size_t row, HWND container) {
     const WindowKind kind = windowKindOf(entry);
     HWND control = CreateWindowExW(
         kind.extendedStyle, kind.className, toWide(entry.text).c_str(), kind.style, 0, 0, 0, 0,
-        container, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlIdOfRow(row))),
+        container, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlWindowIdOfRow(row))),
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(container, GWLP_HINSTANCE)), nullptr);
-    if (entry.kind == ControlKind::TextBox) {
+    if (control != nullptr && entry.kind == ControlKind::TextBox) {
         SendMessageW(control, EM_SETLIMITTEXT,
                      entry.maxLength == noLimit ? editLimit : static_cast<WPARAM>(entry.maxLength),
                      0);
@@ -97,13 +97,16 @@ std::array<std::size_t, controls.size()> stackingOrder() {
 
 }  // namespace
 
-ControlWindows createControls(HWND window) {
+std::optional<ControlWindows> createControls(HWND window) {
     ControlWindows windows{};
     for (std::size_t row = 0; row < controls.size(); ++row) {
         const ControlEntry& entry = controls[row];
         HWND container =
             entry.container == mainWindow ? window : windowOf(windows, entry.container);
         windows[row] = create(entry, row, container);
+        if (windows[row] == nullptr) {
+            return std::nullopt;
+        }
     }
     // Sending each to the bottom in turn leaves every container's controls in this order, top
     // first.

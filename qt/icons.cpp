@@ -1,4 +1,4 @@
-#include "qt/icon_image.hpp"
+#include "qt/icons.hpp"
 
 #include "form/icon.hpp"
 

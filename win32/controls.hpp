@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 
 #include "form/controls.hpp"
 #include "win32/fonts.hpp"
@@ -13,8 +14,9 @@ namespace kadenzo {
 
 using ControlWindows = std::array<HWND, controls.size()>;
 
-// Creates every control inside its container, in the focus and drawing order the window needs.
-ControlWindows createControls(HWND window);
+// Creates every control inside its container, in the focus and drawing order the window needs;
+// nothing if Windows cannot make one of them (those made go with the window).
+std::optional<ControlWindows> createControls(HWND window);
 
 // Places and sizes every control at the window's DPI and gives it its font.
 void layOutControls(const ControlWindows& windows, UINT dpi, const Fonts& fonts);

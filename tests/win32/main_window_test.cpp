@@ -1,0 +1,138 @@
+// The making of the window in the test's own process: a window that cannot have all its controls
+// is not made at all, a window class that Windows refuses is reported, and the user is told in
+// Dutch when the window cannot be opened.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <thread>
+
+#include "form/controls.hpp"
+#include "win32/application.hpp"
+#include "win32/control_window_ids.hpp"
+#include "win32/frame.hpp"
+#include "win32/main_window.hpp"
+#include "win32/utf8_text.hpp"
+
+namespace {
+
+HINSTANCE instance() {
+    return GetModuleHandleW(nullptr);
+}
+
+std::wstring classOf(HWND window) {
+    std::array<wchar_t, 64> name{};
+    GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+    return name.data();
+}
+
+// The top-level windows of this thread that are of the main window's class.
+int mainWindowsOfThisThread() {
+    int count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            *reinterpret_cast<int*>(found) += classOf(window) == L"Kadenzo";
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// The control through the chain of frames that the table puts it in.
+HWND controlOf(HWND window, kadenzo::ControlId id) {
+    const kadenzo::ControlId container = kadenzo::controls[kadenzo::rowOf(id)].container;
+    HWND parent = container == kadenzo::mainWindow ? window : controlOf(window, container);
+    return GetDlgItem(parent, kadenzo::controlWindowIdOf(id));
+}
+
+// The frames' class is registered in this test only: until then no frame, and so no window, can
+// be made.
+TEST(MainWindow, is_not_made_when_a_control_cannot_be_and_is_made_whole_once_it_can) {
+    ASSERT_TRUE(kadenzo::registerMainWindowClass(instance()));
+
+    EXPECT_EQ(kadenzo::createMainWindow(instance()), nullptr);
+    EXPECT_EQ(mainWindowsOfThisThread(), 0);
+
+    ASSERT_TRUE(kadenzo::registerFrameClass(instance()));
+    HWND window = kadenzo::createMainWindow(instance());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(classOf(window), L"Kadenzo");
+    int found = 0;
+    for (const kadenzo::ControlEntry& entry : kadenzo::controls) {
+        found += controlOf(window, entry.id) != nullptr;
+    }
+    EXPECT_EQ(found, 48);
+
+    DestroyWindow(window);
+    // The window ends the program when it goes; a test program goes on.
+    MSG quit;
+    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+}
+
+TEST(MainWindow, class_registered_twice_is_refused_the_second_time) {
+    kadenzo::registerMainWindowClass(instance());
+    EXPECT_FALSE(kadenzo::registerMainWindowClass(instance()));
+}
+
+struct ShownBox {
+    std::wstring title;
+    std::wstring text;
+};
+
+// Waits for the message box that `thread` shows, reads it and presses its OK button.
+ShownBox answerMessageBox(DWORD thread) {
+    constexpr int messageTextId = 0xFFFF;
+    for (int waited = 0; waited < 20000; waited += 20) {
+        Sleep(20);
+        HWND box = nullptr;
+        EnumThreadWindows(
+            thread,
+            [](HWND window, LPARAM found) -> BOOL {
+                if (classOf(window) == L"#32770" && IsWindowVisible(window)) {
+                    *reinterpret_cast<HWND*>(found) = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&box));
+        if (box != nullptr) {
+            ShownBox shown{kadenzo::textOf(box), kadenzo::textOf(GetDlgItem(box, messageTextId))};
+            PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+            return shown;
+        }
+    }
+    return {};
+}
+
+TEST(MainWindow, failure_to_open_is_told_in_dutch_and_ends_the_program_with_1) {
+    struct Row {
+        DWORD error;
+        const wchar_t* text;
+    };
+    for (const Row& row : {
+             Row{ERROR_CANNOT_FIND_WND_CLASS,
+                 L"Het venster kan niet worden geopend (foutcode 1407)."},
+             Row{ERROR_SUCCESS, L"Het venster kan niet worden geopend."},
+         }) {
+        ShownBox shown;
+        std::thread answer(
+            [&shown, thread = GetCurrentThreadId()] { shown = answerMessageBox(thread); });
+        SetLastError(row.error);
+        const int exitCode = kadenzo::reportWindowFailure();
+        answer.join();
+        EXPECT_EQ(exitCode, 1);
+        EXPECT_EQ(shown.title, L"Kadenzo");
+        EXPECT_EQ(shown.text, row.text);
+    }
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+    testing::InitGoogleTest(&argc, argv);
+    const kadenzo::Application application;
+    return RUN_ALL_TESTS();
+}
