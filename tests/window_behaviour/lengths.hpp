@@ -110,8 +110,8 @@ struct PastedLengthCase {
     RepeatedText kept;
 };
 
-// Beyond the toolkits' own default limits (32767 characters in Qt, 30000 in a Windows edit
-// control), a megabyte arrives whole where the window sets no limit.
+// Far beyond the toolkits' own default limit of 32767 characters: a megabyte arrives whole where
+// the window sets no limit.
 inline constexpr std::size_t megabyte = std::size_t{1} << 20;
 inline const std::vector<PastedLengthCase>& pastedLengths() {
     static const std::vector<PastedLengthCase> rows{
