@@ -56,6 +56,7 @@ std::optional<Runs> measureInTurn(int runs, Measure measure) {
 
 inline double median(const std::vector<Sample>& samples, double Sample::*quantity) {
     std::vector<double> values;
+    values.reserve(samples.size());
     for (const Sample& sample : samples) {
         values.push_back(sample.*quantity);
     }
