@@ -36,7 +36,7 @@ std::pair<const wchar_t*, DWORD> classAndStyleOf(Kind kind) {
     constexpr DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     switch (kind) {
         case Kind::Frame:
-            return {L"BUTTON", child | WS_CLIPCHILDREN | BS_GROUPBOX};
+            return {L"BUTTON", child | BS_GROUPBOX};
         case Kind::Label:
             return {L"STATIC", child | SS_LEFT | SS_NOPREFIX};
         case Kind::TextBox:
@@ -76,7 +76,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     windowClass.lpszClassName = L"FloorWindow";
     RegisterClassExW(&windowClass);
 
-    constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    // No clipping of children: a group box paints no background of its own, so the window's
+    // background is painted beneath it.
+    constexpr DWORD style = WS_OVERLAPPEDWINDOW;
     RECT frame{0, 0, floor_window::clientWidth, floor_window::clientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
     HWND window = CreateWindowExW(0, windowClass.lpszClassName, wide(floor_window::title).c_str(),
