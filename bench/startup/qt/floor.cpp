@@ -48,6 +48,16 @@ int main(int argc, char* argv[]) {
     const QStringList faces = QFontDatabase::hasFamily(face)
                                   ? QStringList{face, qString(floor_window::standInFace)}
                                   : QStringList{qString(floor_window::standInFace)};
+    const auto fontOf = [&faces](const floor_window::Font& defined) {
+        QFont font;
+        font.setFamilies(faces);
+        font.setPointSizeF(defined.points);
+        font.setBold(defined.bold);
+        return font;
+    };
+    // A widget lays out its text in the application font before it takes its own: with the
+    // window's font as the application font, no face is loaded that the window does not show.
+    QApplication::setFont(fontOf(floor_window::controls.front().font));
     QWidget window;
     window.setWindowTitle(qString(floor_window::title));
     window.resize(floor_window::clientWidth, floor_window::clientHeight);
@@ -56,11 +66,7 @@ int main(int argc, char* argv[]) {
         const floor_window::Control& control = floor_window::controls[row];
         QWidget* widget =
             create(control, control.container < 0 ? &window : widgets[control.container]);
-        QFont font;
-        font.setFamilies(faces);
-        font.setPointSizeF(control.font.points);
-        font.setBold(control.font.bold);
-        widget->setFont(font);
+        widget->setFont(fontOf(control.font));
         widget->setGeometry(control.place.x, control.place.y, control.place.width,
                             control.place.height);
         widgets[row] = widget;
