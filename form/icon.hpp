@@ -15,7 +15,7 @@ enum class IconColour : std::uint8_t { Transparent, Black, LightGrey, Yellow, Cy
 inline constexpr int iconSize = 32;
 
 // The pixels row by row from the top-left corner.
-using IconPixels = std::array<IconColour, iconSize * iconSize>;
+using IconPixels = std::array<IconColour, static_cast<std::size_t>(iconSize) * iconSize>;
 
 constexpr std::size_t pixelIndex(int x, int y) {
     return static_cast<std::size_t>(y) * iconSize + static_cast<std::size_t>(x);

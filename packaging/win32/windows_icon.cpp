@@ -12,6 +12,7 @@
 // Usage: kadenzo_windows_icon <file.ico>
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -117,14 +118,14 @@ void putChunk(Bytes& out, const char* type, const Bytes& data) {
 
 // A zlib stream of stored blocks: the data as it is, in blocks of at most 65535 bytes.
 Bytes storedZlib(const Bytes& data) {
-    constexpr std::size_t blockLimit = 65535;
+    constexpr std::ptrdiff_t blockLimit = 65535;
     Bytes out{0x78, 0x01};
     auto next = data.begin();
     do {
-        const auto length = std::min<std::size_t>(blockLimit, data.end() - next);
+        const std::ptrdiff_t length = std::min(blockLimit, data.end() - next);
         out.push_back(next + length == data.end() ? 1 : 0);  // last block or not, stored
-        put16(out, length);
-        put16(out, ~length & 0xffff);
+        put16(out, static_cast<std::uint32_t>(length));
+        put16(out, ~static_cast<std::uint32_t>(length) & 0xffff);
         out.insert(out.end(), next, next + length);
         next += length;
     } while (next != data.end());
@@ -178,6 +179,7 @@ Bytes pngImage(int size) {
 // The icon file: a directory of the images, then the images.
 Bytes iconFile() {
     std::vector<Bytes> images;
+    images.reserve(sizes.size());
     for (const int size : sizes) {
         images.push_back(size == pngSize ? pngImage(size) : bitmapImage(size));
     }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "form/controls.hpp"
-#include "tests/win32/process_window.hpp"
 #include "win32/control_window_ids.hpp"
 #include "win32/utf8_text.hpp"
 
@@ -90,15 +89,15 @@ std::optional<MessageIcon> iconOnScreen(HWND box) {
 
 }  // namespace
 
-KadenzoProcess::KadenzoProcess(const wchar_t* program) {
-    if (!startProgram(program, process_)) {
+KadenzoProcess::KadenzoProcess(const wchar_t* program) : program_(program) {
+    if (!program_.started()) {
         return;
     }
-    HWND window = waitForVisibleWindow(process_, startTimeoutMs, pollMs);
+    HWND window = program_.waitForWindow(startTimeoutMs, pollMs);
     if (window == nullptr) {
         return;
     }
-    WaitForInputIdle(process_.hProcess, startTimeoutMs);
+    WaitForInputIdle(program_.process(), startTimeoutMs);
     window_ = window;
     thread_ = GetWindowThreadProcessId(window, nullptr);
     SetForegroundWindow(window_);
@@ -106,17 +105,9 @@ KadenzoProcess::KadenzoProcess(const wchar_t* program) {
 }
 
 KadenzoProcess::~KadenzoProcess() {
-    if (process_.hProcess == nullptr) {
-        return;
+    if (program_.started() && !program_.ended()) {
+        program_.close(replyTimeoutMs);
     }
-    if (window_ != nullptr) {
-        PostMessageW(window_, WM_CLOSE, 0, 0);
-    }
-    if (WaitForSingleObject(process_.hProcess, replyTimeoutMs) != WAIT_OBJECT_0) {
-        TerminateProcess(process_.hProcess, 1);
-    }
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
 }
 
 HWND KadenzoProcess::control(ControlId id) const {

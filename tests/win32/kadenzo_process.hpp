@@ -8,6 +8,7 @@
 
 #include "form/control_id.hpp"
 #include "form/effects.hpp"
+#include "launch/started_program.hpp"
 
 // Kadenzo.exe started for a test, and what a user can do with its window: type, press, read, and
 // answer its message boxes. Controls are found by their name and index in the control table.
@@ -68,7 +69,7 @@ private:
     void send(const std::vector<INPUT>& inputs) const;
     void waitForTyping() const;
 
-    PROCESS_INFORMATION process_{};
+    launch::StartedProgram program_;
     HWND window_ = nullptr;
     DWORD thread_ = 0;
 };

@@ -41,6 +41,7 @@ std::string joined(const std::vector<std::wstring>& texts) {
 std::vector<std::wstring> textsOf(const KadenzoProcess& kadenzo,
                                   const std::vector<ControlId>& ids) {
     std::vector<std::wstring> texts;
+    texts.reserve(ids.size());
     for (ControlId id : ids) {
         texts.push_back(kadenzo.text(id));
     }
@@ -49,6 +50,7 @@ std::vector<std::wstring> textsOf(const KadenzoProcess& kadenzo,
 
 std::vector<std::wstring> wide(const std::vector<std::string_view>& texts) {
     std::vector<std::wstring> result;
+    result.reserve(texts.size());
     for (std::string_view text : texts) {
         result.push_back(toWide(text));
     }
@@ -86,7 +88,7 @@ struct Place {
 
 void checkWindow(Report& report, const KadenzoProcess& kadenzo) {
     HWND window = kadenzo.window();
-    const UINT dpi = GetDpiForWindow(window);
+    const auto dpi = static_cast<int>(GetDpiForWindow(window));
     const auto scaled = [dpi](LONG pixels) { return MulDiv(pixels, dpi, 96); };
     std::array<wchar_t, 64> title{};
     GetWindowTextW(window, title.data(), static_cast<int>(title.size()));

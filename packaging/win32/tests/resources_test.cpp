@@ -143,12 +143,12 @@ TEST_F(ResourcesTest, icon_group_holds_16_32_48_and_256_pixels) {
 
 // The icon as Windows draws it at `size` pixels: rows top-down, each pixel 0xAARRGGBB.
 std::vector<std::uint32_t> iconPixels(HMODULE module, int size) {
-    HICON icon = static_cast<HICON>(
+    auto* icon = static_cast<HICON>(
         LoadImageW(module, MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
     if (icon == nullptr) {
         return {};
     }
-    std::vector<std::uint32_t> pixels(size * size);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * size);
     HDC screen = GetDC(nullptr);
     HDC target = CreateCompatibleDC(screen);
     BITMAPINFO format{};

@@ -5,8 +5,9 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <optional>
 
-#include "tests/win32/process_window.hpp"
+#include "launch/started_program.hpp"
 
 namespace {
 
@@ -21,35 +22,31 @@ int wmain(int argc, wchar_t* argv[]) {
         std::fputs("Usage: start_and_close <program.exe>\n", stderr);
         return 2;
     }
-    PROCESS_INFORMATION started{};
-    if (!kadenzo::startProgram(argv[1], started)) {
-        std::fprintf(stderr, "Cannot start %ls (error %lu)\n", argv[1], GetLastError());
+    kadenzo::launch::StartedProgram program(argv[1]);
+    if (!program.started()) {
+        std::fprintf(stderr, "Cannot start %ls (error %lu)\n", argv[1], program.startError());
         return 1;
     }
-    HWND window = kadenzo::waitForVisibleWindow(started, windowTimeoutMs, pollMs);
-    if (window == nullptr && WaitForSingleObject(started.hProcess, 0) == WAIT_OBJECT_0) {
+    HWND window = program.waitForWindow(windowTimeoutMs, pollMs);
+    if (window == nullptr && program.ended()) {
         std::fprintf(stderr, "%ls ended without showing a window\n", argv[1]);
         return 1;
     }
     if (window == nullptr) {
         std::fprintf(stderr, "%ls showed no window within %lu ms\n", argv[1], windowTimeoutMs);
-        TerminateProcess(started.hProcess, 1);
         return 1;
     }
     wchar_t title[256] = L"";
     GetWindowTextW(window, title, 256);
     std::printf("Window shown: \"%ls\"\n", title);
 
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(started.hProcess, exitTimeoutMs) != WAIT_OBJECT_0) {
+    const std::optional<DWORD> exitCode = program.close(exitTimeoutMs);
+    if (!exitCode) {
         std::fprintf(stderr, "%ls did not end within %lu ms of closing\n", argv[1], exitTimeoutMs);
-        TerminateProcess(started.hProcess, 1);
         return 1;
     }
-    DWORD exitCode = 1;
-    GetExitCodeProcess(started.hProcess, &exitCode);
-    if (exitCode != 0) {
-        std::fprintf(stderr, "%ls ended with exit code %lu\n", argv[1], exitCode);
+    if (*exitCode != 0) {
+        std::fprintf(stderr, "%ls ended with exit code %lu\n", argv[1], *exitCode);
         return 1;
     }
     return 0;
