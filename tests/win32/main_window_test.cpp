@@ -48,9 +48,11 @@ HWND controlOf(HWND window, kadenzo::ControlId id) {
     return GetDlgItem(parent, kadenzo::controlWindowIdOf(id));
 }
 
-// The frames' class is registered in this test only: until then no frame, and so no window, can
-// be made.
+// Without the frames' class no frame, and so no window, can be made. Each class is unregistered
+// first, so that the test holds in any order of the tests.
 TEST(MainWindow, is_not_made_when_a_control_cannot_be_and_is_made_whole_once_it_can) {
+    UnregisterClassW(kadenzo::frameClassName(), instance());
+    UnregisterClassW(L"Kadenzo", instance());
     ASSERT_TRUE(kadenzo::registerMainWindowClass(instance()));
 
     EXPECT_EQ(kadenzo::createMainWindow(instance()), nullptr);
