@@ -60,6 +60,14 @@ std::string_view roleName(FieldRole role) {
     return {};
 }
 
+// The title line is the page's heading, each section's title a heading below it.
+int headingLevel(std::string_view text) {
+    if (text == heading) {
+        return 1;
+    }
+    return text == speedHeading || text == clockTimeHeading ? 2 : 0;
+}
+
 template <typename Ids>
 std::string names(const Ids& ids) {
     std::string out = "[";
@@ -77,12 +85,13 @@ void printControls() {
         std::printf(
             "{\"kind\":\"%s\",\"name\":%s,\"container\":%s,\"left\":%d,\"top\":%d,\"width\":%d,"
             "\"height\":%d,\"points\":%g,\"bold\":%s,\"tabIndex\":%d,\"text\":%s,\"role\":\"%s\","
-            "\"maxLength\":%d,\"accessibleName\":%s}%s\n",
+            "\"maxLength\":%d,\"accessibleName\":%s,\"heading\":%d}%s\n",
             kindName(c.kind).data(), quoted(controlName(c.id)).c_str(),
             c.container == mainWindow ? "null" : quoted(controlName(c.container)).c_str(), c.left,
             c.top, c.width, c.height, font.points, font.bold ? "true" : "false", c.tabIndex,
             quoted(c.text).c_str(), roleName(c.role).data(), c.maxLength,
-            quoted(accessibleNameOf(c.id)).c_str(), row + 1 < controls.size() ? "," : "");
+            quoted(accessibleNameOf(c.id)).c_str(), headingLevel(c.text),
+            row + 1 < controls.size() ? "," : "");
     }
     std::printf("],\n");
 }

@@ -1,0 +1,30 @@
+// Keeps the whole site for use offline. Each build has a cache of its own, filled completely
+// before this worker takes over, so a page never mixes files of two builds; older caches go when
+// it does.
+const cacheName = 'kadenzo-%BUILD%';
+const files = %FILES%;
+
+self.addEventListener('install', (event) => {
+    event.waitUntil(
+        caches
+            .open(cacheName)
+            .then((cache) => cache.addAll(files.map((file) => new Request(file, { cache: 'reload' })))),
+    );
+});
+
+self.addEventListener('activate', (event) => {
+    event.waitUntil(
+        caches
+            .keys()
+            .then((names) => Promise.all(names.filter((name) => name !== cacheName).map((name) => caches.delete(name)))),
+    );
+});
+
+self.addEventListener('fetch', (event) => {
+    event.respondWith(
+        caches
+            .open(cacheName)
+            .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+            .then((cached) => cached ?? fetch(event.request)),
+    );
+});
