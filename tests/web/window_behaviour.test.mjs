@@ -1,11 +1,12 @@
 // The window behaviour tables that every front-end runs, generated as data from their one
 // source: presses, maximum lengths, pasted texts, the focus cycle, which keys press a button,
-// and the texts at start.
+// and the texts and captions at start.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { answerOf, closeMessage, focusedId, readJson, shownMessage, startSite, valueOf } from './site.mjs';
 
+// Written by the native build: cmake --build --preset default --target window_behaviour_data.
 const tables = await readJson('KADENZO_WINDOW_BEHAVIOUR');
 // The DOM's names of the keys the tables name.
 const domKeys = { Return: 'Enter', Enter: 'Enter', Space: 'Space', Escape: 'Escape' };
@@ -118,15 +119,41 @@ describe('keys on buttons and fields', () => {
             await page.locator(`#${row.focus}`).focus();
             await page.keyboard.press(domKeys[row.key]);
             assert.equal(await page.evaluate(() => window.pressCount), row.presses ? 1 : 0);
+            if (row.message) {
+                assert.deepEqual(await shownMessage(page), row.message);
+            } else {
+                assert.equal(await page.getByRole('dialog').isVisible(), false);
+            }
             await page.close();
         });
     }
 });
 
-test('texts at start', async () => {
-    const page = await site.open();
-    for (const [field, text] of Object.entries(tables.startTexts)) {
-        assert.equal(await valueOf(page, field), text, field);
-    }
-    await page.close();
+describe('at start', () => {
+    let page;
+    before(async () => {
+        page = await site.open();
+    });
+
+    test('texts', async () => {
+        for (const [field, text] of Object.entries(tables.startTexts)) {
+            assert.equal(await valueOf(page, field), text, field);
+        }
+    });
+
+    test('input limits', async () => {
+        for (const [field, limit] of Object.entries(tables.inputLimits)) {
+            assert.equal(await page.locator(`#${field}`).evaluate((input) => input.maxLength), limit ?? -1, field);
+        }
+    });
+
+    test('captions', async () => {
+        for (const [control, caption] of Object.entries(tables.captionsAtStart)) {
+            // A frame's caption is its legend; a frame without one has none.
+            const shown = await page.locator(`#${control}`).evaluate((element) =>
+                element.matches('.frame') ? (element.querySelector(':scope > legend')?.textContent ?? '') : element.textContent,
+            );
+            assert.equal(shown, caption, control);
+        }
+    });
 });
