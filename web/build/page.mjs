@@ -94,7 +94,7 @@ const errorIcon =
     '<svg class="icon icon-error" role="img" aria-label="Fout" viewBox="0 0 32 32">' +
     '<circle cx="16" cy="16" r="15" fill="#d00000"/><path d="m10 10 12 12m0-12L10 22" stroke="#fff" stroke-width="3.5"/></svg>';
 
-export function pageHtml(description, { css, summary }) {
+export function pageHtml(description, { css, summary, scripts }) {
     const childrenOf = new Map();
     for (const control of description.controls) {
         const key = control.container ?? '';
@@ -113,7 +113,8 @@ export function pageHtml(description, { css, summary }) {
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" type="image/png" sizes="192x192" href="icon-192.png">
 <link rel="apple-touch-icon" href="icon-192.png">
-<link rel="modulepreload" href="main.js">
+${scripts.map((script) => `<link rel="modulepreload" href="${escape(script)}">`).join('\n')}
+<link rel="preload" href="kadenzo.wasm" as="fetch" crossorigin>
 <style>
 ${css}</style>
 <script type="module" src="main.js"></script>

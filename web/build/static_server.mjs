@@ -1,8 +1,9 @@
 // Serves a folder of static files on 127.0.0.1, as any static host would: each file with its
-// type, gzipped for a client that accepts it, and revalidated on every load.
+// type, gzipped for a client that accepts it, revalidated on every load by its entity tag.
 //
 // As a program: node static_server.mjs <folder> [port]; prints the address and serves until
 // stopped. Port 0 (the default) takes a free port.
+import { createHash } from 'node:crypto';
 import { readFile, readdir } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import path from 'node:path';
@@ -25,7 +26,8 @@ async function readSite(folder) {
     for (const name of await readdir(folder)) {
         const body = await readFile(path.join(folder, name));
         const type = types[path.extname(name)] ?? 'application/octet-stream';
-        files.set(`/${name}`, { body, gzipped: gzipSync(body, { level: 9 }), type });
+        const etag = `"${createHash('sha256').update(body).digest('hex').slice(0, 16)}"`;
+        files.set(`/${name}`, { body, gzipped: gzipSync(body, { level: 9 }), type, etag });
     }
     files.set('/', files.get('/index.html'));
     return files;
@@ -40,13 +42,18 @@ export async function startServer(folder, { port = 0 } = {}) {
             response.end(file ? 'Niet toegestaan\n' : 'Niet gevonden\n');
             return;
         }
+        const cacheHeaders = { 'cache-control': 'no-cache', etag: file.etag, vary: 'accept-encoding' };
+        if (request.headers['if-none-match'] === file.etag) {
+            response.writeHead(304, cacheHeaders);
+            response.end();
+            return;
+        }
         const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && file.type !== 'image/png';
         const body = gzip ? file.gzipped : file.body;
         response.writeHead(200, {
             'content-type': file.type,
             'content-length': body.length,
-            'cache-control': 'no-cache',
-            vary: 'accept-encoding',
+            ...cacheHeaders,
             ...(gzip ? { 'content-encoding': 'gzip' } : {}),
         });
         response.end(request.method === 'HEAD' ? undefined : body);

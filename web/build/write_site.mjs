@@ -17,13 +17,13 @@ const description = JSON.parse(await readFile(descriptionFile, 'utf8'));
 await rm(output, { recursive: true, force: true });
 await mkdir(output, { recursive: true });
 
-const css = (await readFile(path.join(sources, 'kadenzo.css'), 'utf8')) + layoutCss(description);
-await writeFile(path.join(output, 'index.html'), pageHtml(description, { css, summary }));
-for (const name of await readdir(sources)) {
-    if (name.endsWith('.js') && name !== 'sw.js') {
-        await copyFile(path.join(sources, name), path.join(output, name));
-    }
+// Every module of the page is fetched at once, not one level of imports after another.
+const scripts = (await readdir(sources)).filter((name) => name.endsWith('.js') && name !== 'sw.js').sort();
+for (const name of scripts) {
+    await copyFile(path.join(sources, name), path.join(output, name));
 }
+const css = (await readFile(path.join(sources, 'kadenzo.css'), 'utf8')) + layoutCss(description);
+await writeFile(path.join(output, 'index.html'), pageHtml(description, { css, summary, scripts }));
 await copyFile(moduleFile, path.join(output, 'kadenzo.wasm'));
 for (const side of iconSizes) {
     await writeFile(path.join(output, `icon-${side}.png`), iconPng(description.icon, side / description.icon.size));

@@ -20,7 +20,11 @@ let calculator = null;
 // The module, loading at most once at a time; after a failed load the next press tries again.
 function loadCalculator() {
     calculator ??= loadModule(moduleUrl)
-        .then((instance) => pressThrough(instance.exports))
+        .then((instance) => {
+            // From here a press computes at once; the load benchmark reads this mark.
+            performance.mark('kadenzo-ready');
+            return pressThrough(instance.exports);
+        })
         .catch((error) => {
             calculator = null;
             throw error;

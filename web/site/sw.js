@@ -1,6 +1,7 @@
 // Keeps the whole site for use offline. Each build has a cache of its own, filled completely
 // before this worker takes over, so a page never mixes files of two builds; older caches go when
-// it does.
+// it does. Every file is revalidated with the server as it is cached, never taken unchecked from
+// the browser's HTTP cache, which may still hold the previous build.
 const cacheName = 'kadenzo-%BUILD%';
 const files = %FILES%;
 
@@ -8,7 +9,7 @@ self.addEventListener('install', (event) => {
     event.waitUntil(
         caches
             .open(cacheName)
-            .then((cache) => cache.addAll(files.map((file) => new Request(file, { cache: 'reload' })))),
+            .then((cache) => cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' })))),
     );
 });
 
