@@ -110,13 +110,13 @@ void printSections() {
 // Each pixel as "rrggbb", or null where it is transparent.
 void printIcon() {
     constexpr IconPixels pixels = calculatorIcon();
-    std::printf("\"icon\":{\"size\":%d,\"pixels\":[", iconSize);
+    std::printf(R"("icon":{"size":%d,"pixels":[)", iconSize);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         const char* separator = i == 0 ? "" : ",";
         if (pixels[i] == IconColour::Transparent) {
             std::printf("%snull", separator);
         } else {
-            std::printf("%s\"%06x\"", separator, static_cast<unsigned>(rgbOf(pixels[i])));
+            std::printf(R"(%s"%06x")", separator, static_cast<unsigned>(rgbOf(pixels[i])));
         }
     }
     std::printf("]}\n");
