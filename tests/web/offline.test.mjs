@@ -26,13 +26,18 @@ test('one cache of this build holds every file of the site', async () => {
     });
     assert.equal(cached.names.length, 1);
     assert.match(cached.names[0], /^kadenzo-[0-9a-f]{16}$/);
-    const files = (await readdir(siteFolder)).filter((name) => name !== 'sw.js');
+    // The page itself is cached as the site's address.
+    const files = (await readdir(siteFolder)).filter((name) => !['sw.js', 'index.html'].includes(name));
     assert.deepEqual(cached.paths, ['/', ...files.map((name) => `/${name}`)].sort());
 });
 
-test('a reload without a network still computes', async () => {
+test('without a network the page opens by either of its addresses and computes', async () => {
     await site.context.setOffline(true);
     try {
+        const byName = await site.context.newPage();
+        await byName.goto(`${site.url}index.html`);
+        assert.equal(await byName.locator('#BerSnelheid').isVisible(), true);
+        await byName.close();
         await page.reload();
         assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
         const texts = { AfgelegdKM_0: '10', AfgelegdMtr_0: '000', KlokTijdHr_1: '0', KlokTijdMin_2: '49', KlokTijdSec_3: '45' };

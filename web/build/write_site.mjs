@@ -50,5 +50,5 @@ for (const name of files) {
 }
 const worker = (await readFile(path.join(sources, 'sw.js'), 'utf8'))
     .replace('%BUILD%', hash.digest('hex').slice(0, 16))
-    .replace('%FILES%', JSON.stringify(['./', ...files]));
+    .replace('%FILES%', JSON.stringify(['./', ...files.filter((name) => name !== 'index.html')]));
 await writeFile(path.join(output, 'sw.js'), worker);

@@ -21,11 +21,13 @@ self.addEventListener('activate', (event) => {
     );
 });
 
+// The site is one page: every navigation within it gets the page.
 self.addEventListener('fetch', (event) => {
+    const request = event.request.mode === 'navigate' ? './' : event.request;
     event.respondWith(
         caches
             .open(cacheName)
-            .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+            .then((cache) => cache.match(request, { ignoreSearch: true }))
             .then((cached) => cached ?? fetch(event.request)),
     );
 });
