@@ -117,6 +117,7 @@ ${scripts.map((script) => `<link rel="modulepreload" href="${escape(script)}">`)
 <link rel="preload" href="kadenzo.wasm" as="fetch" crossorigin>
 <style>
 ${css}</style>
+<script type="module" async src="start.js"></script>
 <script type="module" src="main.js"></script>
 </head>
 <body>

@@ -4,9 +4,11 @@
 import { applyEffects, parseEffects } from './effects.js';
 import { cycleFocus, pressOnceWhenHeld } from './keys.js';
 import { loadModule, pressThrough } from './module.js';
+import { moduleArriving } from './start.js';
 import { keepWholeCharacters } from './whole_characters.js';
 
 const moduleUrl = new URL('kadenzo.wasm', import.meta.url);
+let arriving = moduleArriving;
 const notLoaded = [
     {
         kind: 'message',
@@ -19,7 +21,7 @@ const notLoaded = [
 let calculator = null;
 // The module, loading at most once at a time; after a failed load the next press tries again.
 function loadCalculator() {
-    calculator ??= loadModule(moduleUrl)
+    calculator ??= (arriving ?? loadModule(moduleUrl))
         .then((instance) => {
             // From here a press computes at once; the load benchmark reads this mark.
             performance.mark('kadenzo-ready');
@@ -27,6 +29,7 @@ function loadCalculator() {
         })
         .catch((error) => {
             calculator = null;
+            arriving = null;
             throw error;
         });
     return calculator;
