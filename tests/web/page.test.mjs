@@ -1,6 +1,6 @@
 // What the web page does beyond the shared tables: the computation the issue asks for, a press
-// before the module has arrived, a module that cannot be loaded, the answer for a screen reader,
-// a held Enter, and the first field at start.
+// before the module has arrived, a module that cannot be loaded, a megabyte of digits, the answer
+// for a screen reader, a held Enter, and the first field at start.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -112,5 +112,24 @@ test('at start on a desktop the first field has the focus, its text selected', a
     assert.deepEqual(state, ['AfgelegdKM_0', 0, 1]);
     await page.keyboard.type('7');
     assert.equal(await valueOf(page, 'AfgelegdKM_0'), '7');
+    await page.close();
+});
+
+test('a megabyte of digits in a field without a limit is too large, and the page goes on', async () => {
+    const page = await site.open();
+    const clockTimeButton = page.getByRole('button', { name: 'Kloktijd berekenen: bereken de kloktijd' });
+    await page.locator('#AfgelegdKM_1').fill('10');
+    await page.locator('#SnelheidVK_0').fill('7'.repeat(1 << 20));
+    await clockTimeButton.click();
+    assert.deepEqual(await shownMessage(page), {
+        icon: 'error',
+        title: 'Kadenzo',
+        text: 'De invoer bij snelheid in hele km/uur is te groot om mee te rekenen.',
+    });
+    await closeMessage(page);
+    await page.waitForFunction(() => document.activeElement?.id === 'SnelheidVK_0');
+    await page.locator('#SnelheidVK_0').fill('12');
+    await clockTimeButton.click();
+    assert.equal(await answerOf(page, 'BerKlokTijd'), 'Kloktijd: 0 uur, 50 minuten, 0 seconden');
     await page.close();
 });

@@ -50,7 +50,8 @@ let pressing = Promise.resolve();
 for (const button of document.querySelectorAll('button[data-section]')) {
     button.addEventListener('click', () => {
         const texts = button.dataset.inputs.split(' ').map((id) => document.getElementById(id).value);
-        pressing = pressing.then(() => press(Number(button.dataset.section), texts));
+        // A press that went wrong is reported, and does not hold up the presses after it.
+        pressing = pressing.then(() => press(Number(button.dataset.section), texts)).catch(reportError);
     });
     pressOnceWhenHeld(button);
 }
