@@ -36,7 +36,9 @@ async function readSite(folder) {
 export async function startServer(folder, { port = 0 } = {}) {
     const files = await readSite(folder);
     const server = createServer((request, response) => {
-        const file = files.get(new URL(request.url, 'http://localhost').pathname);
+        // A request line that is no address at all finds no file, as any unknown path.
+        const address = URL.canParse(request.url, 'http://localhost') ? new URL(request.url, 'http://localhost') : null;
+        const file = address && files.get(address.pathname);
         if (!file || (request.method !== 'GET' && request.method !== 'HEAD')) {
             response.writeHead(file ? 405 : 404, { 'content-type': 'text/plain; charset=utf-8' });
             response.end(file ? 'Niet toegestaan\n' : 'Niet gevonden\n');
