@@ -19,8 +19,9 @@ const runs = Number(runsText ?? 15);
 async function writeFloor() {
     const folder = await mkdtemp(path.join(tmpdir(), 'kadenzo-floor-'));
     const html = (await readFile(path.join(site, 'index.html'), 'utf8'))
+        .replace(/<script[\s\S]*?<\/script>\n/g, '')
         .split('\n')
-        .filter((line) => !/<script|rel="(modulepreload|preload|manifest|icon|apple-touch-icon)"/.test(line))
+        .filter((line) => !/rel="(preload|manifest|icon|apple-touch-icon)"/.test(line))
         .join('\n');
     await writeFile(path.join(folder, 'index.html'), html);
     return folder;

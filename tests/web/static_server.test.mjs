@@ -32,7 +32,7 @@ function get(path, { method = 'GET', headers = {} } = {}) {
 test('files with their types; the site address is the page', async () => {
     const rows = [
         ['/', 'text/html; charset=utf-8'],
-        ['/main.js', 'text/javascript; charset=utf-8'],
+        ['/sw.js', 'text/javascript; charset=utf-8'],
         ['/kadenzo.wasm', 'application/wasm'],
         ['/manifest.webmanifest', 'application/manifest+json'],
         ['/icon-192.png', 'image/png'],
@@ -54,11 +54,11 @@ test('gzipped when asked, and the same bytes unpacked', async () => {
 });
 
 test('an unchanged file is not sent again', async () => {
-    const { headers } = await get('/main.js');
-    const again = await get('/main.js', { headers: { 'if-none-match': headers.etag } });
+    const { headers } = await get('/sw.js');
+    const again = await get('/sw.js', { headers: { 'if-none-match': headers.etag } });
     assert.equal(again.status, 304);
     assert.equal(again.body.length, 0);
-    assert.equal((await get('/main.js', { headers: { 'if-none-match': '"other"' } })).status, 200);
+    assert.equal((await get('/sw.js', { headers: { 'if-none-match': '"other"' } })).status, 200);
 });
 
 test('unknown paths, other methods and no address at all are refused, and the server goes on', async () => {

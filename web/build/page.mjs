@@ -94,7 +94,10 @@ const errorIcon =
     '<svg class="icon icon-error" role="img" aria-label="Fout" viewBox="0 0 32 32">' +
     '<circle cx="16" cy="16" r="15" fill="#d00000"/><path d="m10 10 12 12m0-12L10 22" stroke="#fff" stroke-width="3.5"/></svg>';
 
-export function pageHtml(description, { css, summary, scripts }) {
+export function pageHtml(description, { css, summary, script }) {
+    if (/<\/script/i.test(script)) {
+        throw new Error('the page script would end its element early');
+    }
     const childrenOf = new Map();
     for (const control of description.controls) {
         const key = control.container ?? '';
@@ -113,12 +116,9 @@ export function pageHtml(description, { css, summary, scripts }) {
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" type="image/png" sizes="192x192" href="icon-192.png">
 <link rel="apple-touch-icon" href="icon-192.png">
-${scripts.map((script) => `<link rel="modulepreload" href="${escape(script)}">`).join('\n')}
 <link rel="preload" href="kadenzo.wasm" as="fetch" crossorigin>
 <style>
 ${css}</style>
-<script type="module" async src="start.js"></script>
-<script type="module" src="main.js"></script>
 </head>
 <body>
 <main class="window">${controls}</main>
@@ -127,6 +127,8 @@ ${css}</style>
 <div class="message">${warningIcon}${errorIcon}<p id="melding-tekst"></p></div>
 <form class="buttons" method="dialog"><button autofocus>OK</button></form>
 </dialog>
+<script type="module">
+${script}</script>
 </body>
 </html>
 `;

@@ -6,6 +6,7 @@ import { copyFile, mkdir, readFile, readdir, rm, writeFile } from 'node:fs/promi
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { bundleModules } from './bundle.mjs';
 import { layoutCss, pageHtml } from './page.mjs';
 import { iconPng } from './png.mjs';
 
@@ -17,13 +18,9 @@ const description = JSON.parse(await readFile(descriptionFile, 'utf8'));
 await rm(output, { recursive: true, force: true });
 await mkdir(output, { recursive: true });
 
-// Every module of the page is fetched at once, not one level of imports after another.
-const scripts = (await readdir(sources)).filter((name) => name.endsWith('.js') && name !== 'sw.js').sort();
-for (const name of scripts) {
-    await copyFile(path.join(sources, name), path.join(output, name));
-}
 const css = (await readFile(path.join(sources, 'kadenzo.css'), 'utf8')) + layoutCss(description);
-await writeFile(path.join(output, 'index.html'), pageHtml(description, { css, summary, scripts }));
+const script = await bundleModules(sources, ['main.js']);
+await writeFile(path.join(output, 'index.html'), pageHtml(description, { css, summary, script }));
 await copyFile(moduleFile, path.join(output, 'kadenzo.wasm'));
 for (const side of iconSizes) {
     await writeFile(path.join(output, `icon-${side}.png`), iconPng(description.icon, side / description.icon.size));

@@ -1,14 +1,13 @@
 // The page: its controls are in the HTML already, so they show before the module is there. A
 // press reads its section's fields, waits for the module if it is still loading, and applies the
-// effects; presses are applied one after another.
+// effects; presses are applied one after another. The build puts this module and those it
+// imports into the HTML as one script (web/build/bundle.mjs).
 import { applyEffects, parseEffects } from './effects.js';
 import { cycleFocus, pressOnceWhenHeld } from './keys.js';
 import { loadModule, pressThrough } from './module.js';
-import { moduleArriving } from './start.js';
 import { keepWholeCharacters } from './whole_characters.js';
 
 const moduleUrl = new URL('kadenzo.wasm', import.meta.url);
-let arriving = moduleArriving;
 const notLoaded = [
     {
         kind: 'message',
@@ -21,7 +20,7 @@ const notLoaded = [
 let calculator = null;
 // The module, loading at most once at a time; after a failed load the next press tries again.
 function loadCalculator() {
-    calculator ??= (arriving ?? loadModule(moduleUrl))
+    calculator ??= loadModule(moduleUrl)
         .then((instance) => {
             // From here a press computes at once; the load benchmark reads this mark.
             performance.mark('kadenzo-ready');
@@ -29,7 +28,6 @@ function loadCalculator() {
         })
         .catch((error) => {
             calculator = null;
-            arriving = null;
             throw error;
         });
     return calculator;
@@ -45,6 +43,9 @@ async function press(section, texts) {
     }
     await applyEffects(effects);
 }
+
+// The module first: the page's preload is fetching it already.
+loadCalculator().catch(() => {});
 
 let pressing = Promise.resolve();
 for (const button of document.querySelectorAll('button[data-section]')) {
@@ -69,7 +70,6 @@ if (matchMedia('(pointer: fine)').matches) {
     focusable[0].select();
 }
 
-loadCalculator().catch(() => {});
 if ('serviceWorker' in navigator) {
     addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
 }
