@@ -1,4 +1,4 @@
-// What the web page does beyond the shared tables: the computation the issue asks for, a press
+// What the web page does beyond the shared tables: a runner's everyday computation, a press
 // before the module has arrived, a module that cannot be loaded, a megabyte of digits, the answer
 // for a screen reader, a held Enter, and the first field at start.
 import assert from 'node:assert/strict';

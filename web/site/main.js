@@ -34,14 +34,14 @@ function loadCalculator() {
 }
 
 async function press(section, texts) {
-    let effects;
+    let pressText;
     try {
-        const pressText = await loadCalculator();
-        effects = parseEffects(pressText(section, texts));
+        pressText = await loadCalculator();
     } catch {
-        effects = notLoaded;
+        await applyEffects(notLoaded);
+        return;
     }
-    await applyEffects(effects);
+    await applyEffects(parseEffects(pressText(section, texts)));
 }
 
 // The module first: the page's preload is fetching it already.
