@@ -133,3 +133,26 @@ test('a megabyte of digits in a field without a limit is too large, and the page
     assert.equal(await answerOf(page, 'BerKlokTijd'), 'Kloktijd: 0 uur, 50 minuten, 0 seconden');
     await page.close();
 });
+
+test('half a character left by a cut at the maximum length is dropped, the caret kept in place', async () => {
+    const page = await site.open();
+    // What a browser that cuts by UTF-16 units leaves behind: the first half of an emoji.
+    const rows = [
+        ['AfgelegdKM_0', '1\uD83D', 2, '1', 1],
+        ['AfgelegdMtr_0', '\uDE00\u00e912', 1, '\u00e912', 0],
+        ['AfgelegdMtr_1', '1\uD83D\uDE00', 3, '1\uD83D\uDE00', 3],
+    ];
+    for (const [field, value, caret, kept, caretAfter] of rows) {
+        const shown = await page.locator(`#${field}`).evaluate(
+            (input, [text, at]) => {
+                input.value = text;
+                input.setSelectionRange(at, at);
+                input.dispatchEvent(new InputEvent('input', { inputType: 'insertText' }));
+                return [input.value, input.selectionStart];
+            },
+            [value, caret],
+        );
+        assert.deepEqual(shown, [kept, caretAfter], field);
+    }
+    await page.close();
+});
