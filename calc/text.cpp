@@ -6,6 +6,11 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#if !__cpp_lib_to_chars
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#endif
 
 namespace kadenzo {
 namespace {
@@ -45,6 +50,68 @@ std::optional<NumberText> parseNumberText(std::string_view text) {
     return number;
 }
 
+// The magnitude of a whole number of at most 309 digits, rounded to the nearest double (ties to
+// even); nullopt beyond the double range.
+std::optional<double> digitsToDouble(std::string_view digits) {
+#if __cpp_lib_to_chars
+    double magnitude = 0.0;
+    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (ec == std::errc::result_out_of_range) {
+        return std::nullopt;
+    }
+    return magnitude;
+#else
+    // A library without floating-point from_chars: strtod rounds correctly too, but needs a
+    // terminated text, and reports overflow as ERANGE.
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 2> terminated{};
+    std::copy(digits.begin(), digits.end(), terminated.begin());
+    errno = 0;
+    const double magnitude = std::strtod(terminated.data(), nullptr);
+    if (errno == ERANGE) {
+        return std::nullopt;
+    }
+    return magnitude;
+#endif
+}
+
+#if !__cpp_lib_to_chars
+// The exact digits of a whole double of 2^53 or more, for a library without floating-point
+// to_chars: the value is a 53-bit integer times a power of two, worked out in base 10^9 limbs.
+std::string largeWholeNumberToText(double magnitude) {
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    constexpr int mantissaBits = std::numeric_limits<double>::digits;
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, mantissaBits));
+    int doublings = exponent - mantissaBits;
+
+    constexpr std::uint64_t limbBase = 1'000'000'000;
+    std::array<std::uint32_t, 36> limbs{};  // 324 digits, enough for the largest double
+    std::size_t used = 0;
+    for (; mantissa != 0; mantissa /= limbBase) {
+        limbs[used++] = static_cast<std::uint32_t>(mantissa % limbBase);
+    }
+    for (; doublings > 0; doublings -= 32) {
+        const int shift = std::min(doublings, 32);
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < used; ++i) {
+            const std::uint64_t product = (std::uint64_t{limbs[i]} << shift) + carry;
+            limbs[i] = static_cast<std::uint32_t>(product % limbBase);
+            carry = product / limbBase;
+        }
+        for (; carry != 0; carry /= limbBase) {
+            limbs[used++] = static_cast<std::uint32_t>(carry % limbBase);
+        }
+    }
+
+    std::string text = std::to_string(limbs[used - 1]);
+    for (std::size_t i = used - 1; i-- > 0;) {
+        const std::string limb = std::to_string(limbs[i]);
+        text.append(9 - limb.size(), '0').append(limb);
+    }
+    return text;
+}
+#endif
+
 }  // namespace
 
 Checked<Integer16> textToInteger16(std::string_view text) {
@@ -76,14 +143,11 @@ Checked<double> textToDouble(std::string_view text) {
     }
     double magnitude = 0.0;
     if (!number->digits.empty()) {
-        const auto* end = number->digits.data() + number->digits.size();
-        const auto [ptr, ec] = std::from_chars(number->digits.data(), end, magnitude);
-        if (ec == std::errc::result_out_of_range) {
+        const auto converted = digitsToDouble(number->digits);
+        if (!converted) {
             return FailureKind::Overflow;
         }
-        if (ec != std::errc{} || ptr != end) {
-            return FailureKind::ConversionFailure;
-        }
+        magnitude = *converted;
     }
     return number->negative ? -magnitude : magnitude;
 }
@@ -106,11 +170,15 @@ std::string wholeNumberToText(double value) {
                                           static_cast<std::int64_t>(value));
         return {buffer.data(), result.ptr};
     }
+#if __cpp_lib_to_chars
     // Fixed notation with no fraction digits prints the exact value, up to 309 digits.
     std::array<char, 320> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed, 0);
     return {buffer.data(), result.ptr};
+#else
+    return (value < 0 ? "-" : "") + largeWholeNumberToText(std::fabs(value));
+#endif
 }
 
 }  // namespace kadenzo

@@ -1,0 +1,176 @@
+// Where the controls stand. At desktop size each of the 48 is where the window's table puts it,
+// its place summed from its frames' places (a twip is 1/15 CSS pixel); on a phone nothing
+// scrolls sideways, is cut off or overlaps, and every field and button is large enough to touch.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { desktop, phone } from './chromium.mjs';
+import { readJson, startSite } from './site.mjs';
+
+const description = await readJson('KADENZO_DESCRIPTION');
+const twipsPerPixel = 15;
+
+// A control's rectangle in CSS pixels from the window's corner: its own place plus those of all
+// the frames that hold it.
+function expectedPlace(name) {
+    const byName = new Map(description.controls.map((control) => [control.name, control]));
+    const control = byName.get(name);
+    let left = 0;
+    let top = 0;
+    for (let at = control; at; at = byName.get(at.container)) {
+        left += at.left;
+        top += at.top;
+    }
+    return {
+        left: left / twipsPerPixel,
+        top: top / twipsPerPixel,
+        width: control.width / twipsPerPixel,
+        height: control.height / twipsPerPixel,
+    };
+}
+
+describe('desktop', () => {
+    let site;
+    before(async () => {
+        site = await startSite(desktop);
+    });
+    after(() => site?.close());
+
+    test('the window has its size', async () => {
+        const page = await site.open();
+        const window = await page.locator('main').boundingBox();
+        assert.deepEqual([window.width, window.height], [9900 / twipsPerPixel, 8055 / twipsPerPixel]);
+        await page.close();
+    });
+
+    test('all 48 controls stand where the table puts them', async () => {
+        const page = await site.open();
+        const window = await page.locator('main').boundingBox();
+        const misplaced = [];
+        for (const { name } of description.controls) {
+            const box = await page.locator(`#${name}`).boundingBox();
+            const shown = { left: box.x - window.x, top: box.y - window.y, width: box.width, height: box.height };
+            const expected = expectedPlace(name);
+            if (Object.keys(expected).some((side) => Math.abs(shown[side] - expected[side]) > 0.01)) {
+                misplaced.push(`${name}: ${JSON.stringify(shown)}, not ${JSON.stringify(expected)}`);
+            }
+        }
+        assert.deepEqual(misplaced, []);
+        assert.equal(description.controls.length, 48);
+        await page.close();
+    });
+
+    test('the title line is the heading, each section title a heading below it', async () => {
+        const page = await site.open();
+        const headings = await page
+            .getByRole('heading')
+            .evaluateAll((elements) => elements.map((h) => `${h.tagName} ${h.textContent}`));
+        assert.deepEqual(headings, [
+            'H1 Bereken de snelheid/tijd bij een afgelegde afstand.',
+            'H2 Bereken de snelheid behorend bij een tijd over een afstand.',
+            'H2 Bereken de kloktijd behorend bij een snelheid over een afstand.',
+        ]);
+        await page.close();
+    });
+
+    test('the fonts are the table\'s sizes', async () => {
+        const page = await site.open();
+        const sizes = await page.evaluate(() =>
+            ['Label1', 'Label2', 'AfgelegdKM_0', 'BerSnelheid', 'Frame6_0', 'Label6'].map((id) => {
+                const style = getComputedStyle(document.getElementById(id));
+                return `${id} ${style.fontSize} ${style.fontWeight}`;
+            }),
+        );
+        // points × 96 / 72 pixels
+        assert.deepEqual(sizes, [
+            'Label1 18px 700',
+            'Label2 16px 700',
+            'AfgelegdKM_0 16px 700',
+            'BerSnelheid 13px 700',
+            'Frame6_0 11px 700',
+            'Label6 11px 400',
+        ]);
+        await page.close();
+    });
+});
+
+// The phone's viewports, and one just below the desktop layout.
+const phoneSizes = [
+    { width: 360, height: 740 },
+    { width: 412, height: 915 },
+    { width: 659, height: 800 },
+];
+
+for (const viewport of phoneSizes) {
+    describe(`phone ${viewport.width} × ${viewport.height}`, () => {
+        let site;
+        let page;
+        before(async () => {
+            site = await startSite({ ...phone, viewport });
+            page = await site.open();
+        });
+        after(() => site?.close());
+
+        test('nothing scrolls sideways or is cut off', async () => {
+            const outside = await page.evaluate(() => {
+                const width = document.documentElement.clientWidth;
+                const controls = [...document.querySelectorAll('main [id]')].filter((e) => !e.matches('.answer'));
+                return {
+                    scrollWidth: document.documentElement.scrollWidth,
+                    width,
+                    cut: controls
+                        .filter((e) => {
+                            const box = e.getBoundingClientRect();
+                            return box.left < 0 || box.right > width || e.scrollWidth > e.clientWidth + 1;
+                        })
+                        .map((e) => e.id),
+                };
+            });
+            assert.ok(outside.scrollWidth <= outside.width, `${outside.scrollWidth} > ${outside.width}`);
+            assert.deepEqual(outside.cut, []);
+        });
+
+        test('no two controls overlap', async () => {
+            const overlapping = await page.evaluate(() => {
+                const leaves = [...document.querySelectorAll('main :is(.label, input, output, button, legend)')];
+                const boxes = leaves.map((e) => [e.id || e.textContent, e.getBoundingClientRect()]);
+                const pairs = [];
+                boxes.forEach(([a, p], i) => {
+                    for (const [b, q] of boxes.slice(i + 1)) {
+                        if (p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom) {
+                            pairs.push(`${a} / ${b}`);
+                        }
+                    }
+                });
+                return pairs;
+            });
+            assert.deepEqual(overlapping, []);
+        });
+
+        test('fields and buttons are large enough to touch, their text 16 px or more', async () => {
+            const small = await page.evaluate(() =>
+                [...document.querySelectorAll('input, output, main button')]
+                    .map((e) => [e.id, e.getBoundingClientRect(), parseFloat(getComputedStyle(e).fontSize)])
+                    .filter(([, box, size]) => box.width < 24 || box.height < 24 || size < 16)
+                    .map(([id]) => id),
+            );
+            assert.deepEqual(small, []);
+        });
+
+        test('number fields bring up a numeric keyboard', async () => {
+            const modes = await page.locator('input').evaluateAll((inputs) => inputs.map((i) => i.inputMode));
+            assert.equal(modes.length, 9);
+            assert.ok(modes.every((mode) => mode === 'numeric'));
+        });
+
+        test('the sections follow each other, the clock time below the speed', async () => {
+            const speed = await page.getByRole('group', { name: 'Snelheid berekenen' }).boundingBox();
+            const clockTime = await page.getByRole('group', { name: 'Kloktijd berekenen' }).boundingBox();
+            assert.ok(clockTime.y >= speed.y + speed.height);
+        });
+
+        test('no field has the focus at start, which would open the keyboard', async () => {
+            assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+        });
+    });
+}

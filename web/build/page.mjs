@@ -1,0 +1,135 @@
+// The page's HTML, written from the window's description: every control in the markup, so that
+// the window shows before any script has run, nested as the frames hold them.
+
+const escapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };
+const escape = (text) => String(text).replace(/[&<>"]/g, (c) => escapes[c]);
+
+const px = (twips, twipsPerPixel) => `${+(twips / twipsPerPixel).toFixed(4)}px`;
+
+export function fontClass({ points, bold }) {
+    return `font-${Math.round(points * 100)}${bold ? 'b' : ''}`;
+}
+
+// The fonts by class, and each control's place from its frame's outer corner at desktop size.
+export function layoutCss(description) {
+    const fonts = new Map();
+    for (const control of description.controls) {
+        fonts.set(fontClass(control), control);
+    }
+    const fontRules = [...fonts].map(
+        ([name, { points, bold }]) => `.${name}{font-size:${points}pt;font-weight:${bold ? 700 : 400}}`,
+    );
+    const places = description.controls.map((c) => {
+        const at = (twips) => px(twips, description.twipsPerPixel);
+        return `#${c.name}{left:${at(c.left)};top:${at(c.top)};width:${at(c.width)};height:${at(c.height)}}`;
+    });
+    const window = `.window{width:${px(description.clientWidth, description.twipsPerPixel)};height:${px(
+        description.clientHeight,
+        description.twipsPerPixel,
+    )}}`;
+    return `${fontRules.join('\n')}\n@media (min-width: 660px) {\n${window}\n${places.join('\n')}\n}\n`;
+}
+
+function attributes(list) {
+    return Object.entries(list)
+        .filter(([, value]) => value !== undefined && value !== false)
+        .map(([name, value]) => (value === true ? ` ${name}` : ` ${name}="${escape(value)}"`))
+        .join('');
+}
+
+function controlMarkup(control, childrenOf, sectionOf) {
+    const common = { id: control.name, 'aria-label': control.accessibleName || undefined };
+    const classes = (...names) => ['control', ...names, fontClass(control)].join(' ');
+    const children = () =>
+        (childrenOf.get(control.name) ?? []).map((child) => controlMarkup(child, childrenOf, sectionOf)).join('\n');
+    switch (control.kind) {
+        case 'frame': {
+            const named = control.text !== '' || control.accessibleName !== '';
+            const tag = named ? 'fieldset' : 'div';
+            const legend = control.text ? `<legend>${escape(control.text)}</legend>` : '';
+            return `<${tag}${attributes({ ...common, class: classes('frame') })}>${legend}${children()}</${tag}>`;
+        }
+        case 'label': {
+            const tag = control.heading ? `h${control.heading}` : 'span';
+            return `<${tag}${attributes({ id: control.name, class: classes('label') })}>${escape(control.text)}</${tag}>`;
+        }
+        case 'textBox':
+            if (control.role === 'result') {
+                return `<output${attributes({ ...common, class: classes() })}>${escape(control.text)}</output>`;
+            }
+            return `<input${attributes({
+                ...common,
+                class: classes(),
+                type: 'text',
+                inputmode: 'numeric',
+                value: control.text,
+                maxlength: control.maxLength || undefined,
+                autocomplete: 'off',
+                spellcheck: 'false',
+            })}>`;
+        case 'button': {
+            const section = sectionOf.get(control.name);
+            const answer = `${control.name}-antwoord`;
+            return (
+                `<button${attributes({
+                    ...common,
+                    class: classes(),
+                    type: 'button',
+                    'data-section': section.index,
+                    'data-inputs': section.inputs.join(' '),
+                    'aria-describedby': answer,
+                })}>${escape(control.text)}</button>` +
+                `<p${attributes({ id: answer, class: 'answer', role: 'status' })}></p>`
+            );
+        }
+        default:
+            throw new Error(`unknown control kind ${control.kind}`);
+    }
+}
+
+const warningIcon =
+    '<svg class="icon icon-warning" role="img" aria-label="Waarschuwing" viewBox="0 0 32 32">' +
+    '<path d="M16 2 31 29H1z" fill="#ffd200" stroke="#000"/><path d="M14.5 10h3l-.6 11h-1.8zM14.5 23h3v3h-3z"/></svg>';
+const errorIcon =
+    '<svg class="icon icon-error" role="img" aria-label="Fout" viewBox="0 0 32 32">' +
+    '<circle cx="16" cy="16" r="15" fill="#d00000"/><path d="m10 10 12 12m0-12L10 22" stroke="#fff" stroke-width="3.5"/></svg>';
+
+export function pageHtml(description, { css, summary, script }) {
+    if (/<\/script/i.test(script)) {
+        throw new Error('the page script would end its element early');
+    }
+    const childrenOf = new Map();
+    for (const control of description.controls) {
+        const key = control.container ?? '';
+        childrenOf.set(key, [...(childrenOf.get(key) ?? []), control]);
+    }
+    const sectionOf = new Map(description.sections.map((section, index) => [section.button, { ...section, index }]));
+    const controls = childrenOf.get('').map((control) => controlMarkup(control, childrenOf, sectionOf)).join('\n');
+    return `<!doctype html>
+<html lang="nl">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>${escape(description.title)}</title>
+<meta name="description" content="${escape(summary)}">
+<meta name="theme-color" content="#ececec">
+<link rel="manifest" href="manifest.webmanifest">
+<link rel="icon" type="image/png" sizes="192x192" href="icon-192.png">
+<link rel="apple-touch-icon" href="icon-192.png">
+<link rel="preload" href="kadenzo.wasm" as="fetch" crossorigin>
+<style>
+${css}</style>
+</head>
+<body>
+<main class="window">${controls}</main>
+<dialog id="melding" aria-labelledby="melding-titel" aria-describedby="melding-tekst">
+<h2 id="melding-titel"></h2>
+<div class="message">${warningIcon}${errorIcon}<p id="melding-tekst"></p></div>
+<form class="buttons" method="dialog"><button autofocus>OK</button></form>
+</dialog>
+<script type="module">
+${script}</script>
+</body>
+</html>
+`;
+}

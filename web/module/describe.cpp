@@ -1,0 +1,138 @@
+// Prints the window's description as one JSON document, from which the build writes the web
+// page: the window, its 48 controls with their places and accessible names, each section's
+// button, inputs and results, and the icon's pixels.
+//
+// Usage: kadenzo_describe > description.json
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "form/controls.hpp"
+#include "form/icon.hpp"
+#include "form/sections.hpp"
+#include "form/window.hpp"
+#include "web/module/effects_text.hpp"
+
+namespace {
+
+using namespace kadenzo;
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+std::string_view kindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Frame:
+            return "frame";
+        case ControlKind::Label:
+            return "label";
+        case ControlKind::TextBox:
+            return "textBox";
+        case ControlKind::Button:
+            return "button";
+    }
+    return {};
+}
+
+std::string_view roleName(FieldRole role) {
+    switch (role) {
+        case FieldRole::None:
+            return "none";
+        case FieldRole::Input:
+            return "input";
+        case FieldRole::Result:
+            return "result";
+    }
+    return {};
+}
+
+// The title line is the page's heading, each section's title a heading below it.
+int headingLevel(std::string_view text) {
+    if (text == heading) {
+        return 1;
+    }
+    return text == speedHeading || text == clockTimeHeading ? 2 : 0;
+}
+
+template <typename Ids>
+std::string names(const Ids& ids) {
+    std::string out = "[";
+    for (const ControlId id : ids) {
+        out += (out.size() > 1 ? "," : "") + quoted(controlName(id));
+    }
+    return out + ']';
+}
+
+void printControls() {
+    std::printf("\"controls\":[\n");
+    for (std::size_t row = 0; row < controls.size(); ++row) {
+        const ControlEntry& c = controls[row];
+        const Font font = fontOf(c.font);
+        std::printf(
+            "{\"kind\":\"%s\",\"name\":%s,\"container\":%s,\"left\":%d,\"top\":%d,\"width\":%d,"
+            "\"height\":%d,\"points\":%g,\"bold\":%s,\"tabIndex\":%d,\"text\":%s,\"role\":\"%s\","
+            "\"maxLength\":%d,\"accessibleName\":%s,\"heading\":%d}%s\n",
+            kindName(c.kind).data(), quoted(controlName(c.id)).c_str(),
+            c.container == mainWindow ? "null" : quoted(controlName(c.container)).c_str(), c.left,
+            c.top, c.width, c.height, font.points, font.bold ? "true" : "false", c.tabIndex,
+            quoted(c.text).c_str(), roleName(c.role).data(), c.maxLength,
+            quoted(accessibleNameOf(c.id)).c_str(), headingLevel(c.text),
+            row + 1 < controls.size() ? "," : "");
+    }
+    std::printf("],\n");
+}
+
+void printSections() {
+    std::printf("\"sections\":[\n");
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        std::printf("{\"button\":%s,\"inputs\":%s,\"results\":%s}%s\n",
+                    quoted(controlName(sections[i].button)).c_str(),
+                    names(sections[i].inputs).c_str(), names(sections[i].results).c_str(),
+                    i + 1 < sections.size() ? "," : "");
+    }
+    std::printf("],\n");
+}
+
+// Each pixel as "rrggbb", or null where it is transparent.
+void printIcon() {
+    constexpr IconPixels pixels = calculatorIcon();
+    std::printf(R"("icon":{"size":%d,"pixels":[)", iconSize);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const char* separator = i == 0 ? "" : ",";
+        if (pixels[i] == IconColour::Transparent) {
+            std::printf("%snull", separator);
+        } else {
+            std::printf(R"(%s"%06x")", separator, static_cast<unsigned>(rgbOf(pixels[i])));
+        }
+    }
+    std::printf("]}\n");
+}
+
+}  // namespace
+
+int main() {
+    std::printf(
+        "{\"title\":%s,\"fontFace\":%s,\"twipsPerPixel\":%d,\"clientWidth\":%d,"
+        "\"clientHeight\":%d,\n",
+        quoted(windowTitle).c_str(), quoted(fontFace).c_str(), twipsPerPixel, clientWidth,
+        clientHeight);
+    printControls();
+    printSections();
+    printIcon();
+    std::printf("}\n");
+    return 0;
+}

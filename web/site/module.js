@@ -1,0 +1,40 @@
+// The calculations, through the WebAssembly module built from the same C++ as the desktop
+// programs. The module imports nothing: the page writes a section's input texts into its memory
+// as UTF-8 and reads back the effects of the press in their text form.
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// A function that presses a section (0 the speed, 1 the clock time) of an instantiated module
+// with the given input texts and returns the effects' text, one effect a line.
+export function pressThrough(exports) {
+    exports._initialize();
+    return (section, texts) => {
+        const encoded = texts.map((text) => encoder.encode(text));
+        const total = encoded.reduce((sum, bytes) => sum + bytes.length, 0);
+        // The buffer may grow the memory, which detaches every view taken before it.
+        let offset = exports.inputBuffer(total);
+        const lengths = new Uint32Array(exports.memory.buffer, exports.inputLengths(), texts.length);
+        encoded.forEach((bytes, i) => {
+            new Uint8Array(exports.memory.buffer, offset, bytes.length).set(bytes);
+            lengths[i] = bytes.length;
+            offset += bytes.length;
+        });
+        const start = exports.press(section);
+        return decoder.decode(new Uint8Array(exports.memory.buffer, start, exports.effectsLength()));
+    };
+}
+
+// Fetches and instantiates the module at `url`; a server that does not call it application/wasm
+// still works, only without compiling while the bytes arrive.
+export async function loadModule(url) {
+    try {
+        return (await WebAssembly.instantiateStreaming(fetch(url))).instance;
+    } catch {
+        const response = await fetch(url);
+        if (!response.ok) {
+            throw new Error(`${url}: ${response.status}`);
+        }
+        return (await WebAssembly.instantiate(await response.arrayBuffer())).instance;
+    }
+}
