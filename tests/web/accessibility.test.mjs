@@ -10,6 +10,7 @@ import { readJson, shownMessage, startSite } from './site.mjs';
 
 const axeSource = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const description = await readJson('KADENZO_DESCRIPTION');
+const { messages } = await readJson('KADENZO_WINDOW_BEHAVIOUR');
 
 async function violations(page) {
     await page.addScriptTag({ path: axeSource });
@@ -82,7 +83,7 @@ describe('roles and names', () => {
         }));
         assert.deepEqual(state, {
             modal: true,
-            description: 'De kloktijd is nul; daarmee is geen snelheid te berekenen.',
+            description: messages.zeroClockTime,
             icon: 'Fout',
             focus: 'OK',
         });
