@@ -48,6 +48,12 @@ void press(const Section& section, HWND window, const ControlWindows& windows,
     const Applier apply{window, windows, accessibility};
     for (const Effect& effect : section.press(texts)) {
         std::visit(apply, effect);
+        // A message box runs its own message loop, in which a WM_CLOSE from outside (Task
+        // Manager's "End task") destroys the window and frees the controls and accessibility that
+        // the next effects would use.
+        if (!IsWindow(window)) {
+            return;
+        }
     }
 }
 

@@ -9,7 +9,7 @@
 namespace kadenzo {
 
 // A click of the section's button: its input texts go to the section's press function, and what
-// that returns is applied to the window in order.
+// that returns is applied to the window in order, while the window lasts.
 void press(const Section& section, HWND window, const ControlWindows& windows,
            Accessibility& accessibility);
 

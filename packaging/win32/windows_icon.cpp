@@ -1,12 +1,14 @@
-// Writes Kadenzo's Windows icon file from the form's 32 x 32 icon, with images of 16, 32, 48 and
-// 256 pixels so that Windows need not scale the picture itself.
+// Writes Kadenzo's Windows icon file with an image for every size Windows asks for, so that it
+// need not scale the picture itself: 16, 20, 24, 32, 40, 48, 64 and 256 pixels.
 //
-// Each pixel of an image takes the icon pixel under its centre (nearest neighbour), which keeps
-// the pixel art's hard edges: at 256 every icon pixel becomes an 8 x 8 block; at 48 (one and a
-// half times) every other row and column of the icon shows twice; at 16 the odd rows and columns
-// remain.
-// The 16, 32 and 48 pixel images are 32-bit bitmaps with an alpha channel. The 256 pixel image is
-// a PNG, as Windows keeps that size, with a palette of the icon's colours; it is stored without
+// Below 32 pixels the images are the form's drawings for those sizes. From 32 up each pixel of an
+// image takes the pixel of the form's 32 x 32 icon under its centre (nearest neighbour): at 64 and
+// 256 every icon pixel becomes a 2 x 2 or 8 x 8 block. At 40 and 48 some rows and columns show
+// twice (every fourth of the icon at 40, every other one at 48); as these sizes are larger than
+// the icon, every line and key of it stays there in full, in its own colours, only some a pixel
+// wider, which a drawing of its own would not improve enough to be worth keeping two more.
+// The images up to 64 pixels are 32-bit bitmaps with an alpha channel. The 256 pixel image is a
+// PNG, as Windows keeps that size, with a palette of the icon's colours; it is stored without
 // compression, which costs about 33 KB and needs no compression library.
 //
 // Usage: kadenzo_windows_icon <file.ico>
@@ -20,13 +22,14 @@
 #include <vector>
 
 #include "form/icon.hpp"
+#include "form/small_icons.hpp"
 
 namespace {
 
 using kadenzo::IconColour;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::array sizes{16, 32, 48, 256};
+constexpr std::array sizes{16, 20, 24, 32, 40, 48, 64, 256};
 constexpr int pngSize = 256;
 
 void put16(Bytes& out, std::uint32_t value) {
@@ -45,8 +48,12 @@ void put32BigEndian(Bytes& out, std::uint32_t value) {
     }
 }
 
-// The icon pixel under the centre of pixel (x, y) of an image `size` pixels square.
+// Pixel (x, y) of the image `size` pixels square: the drawing of that size, or else the icon
+// pixel under its centre.
 IconColour pixelAt(int x, int y, int size) {
+    if (const kadenzo::DrawnIcon* drawn = kadenzo::drawnIconOf(size)) {
+        return kadenzo::pixelOf(*drawn, x, y);
+    }
     static constexpr auto icon = kadenzo::calculatorIcon();
     const auto source = [size](int i) { return (2 * i + 1) * kadenzo::iconSize / (2 * size); };
     return icon[kadenzo::pixelIndex(source(x), source(y))];

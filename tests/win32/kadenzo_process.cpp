@@ -288,4 +288,13 @@ bool KadenzoProcess::close(HWND box) const {
     return true;
 }
 
+std::optional<DWORD> KadenzoProcess::exitCode(DWORD timeoutMs) const {
+    if (WaitForSingleObject(program_.process(), timeoutMs) != WAIT_OBJECT_0) {
+        return std::nullopt;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(program_.process(), &code);
+    return code;
+}
+
 }  // namespace kadenzo::testing

@@ -65,6 +65,9 @@ public:
     // Presses the box's OK button; false if the box does not go away.
     bool close(HWND box) const;
 
+    // The program's exit code once it ends by itself within `timeoutMs`; nothing if it does not.
+    std::optional<DWORD> exitCode(DWORD timeoutMs) const;
+
 private:
     void send(const std::vector<INPUT>& inputs) const;
     void waitForTyping() const;

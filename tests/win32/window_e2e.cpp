@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -299,6 +300,40 @@ void checkButtonKeys(Report& report, const KadenzoProcess& kadenzo) {
     kadenzo.resetTexts();
 }
 
+// Task Manager's "End task" sends WM_CLOSE while a message box of a press is open: the program
+// ends as if closed normally, with nothing of the press carried out on the gone window. Each
+// kind of message once, in a program of its own, as the close ends it.
+void checkClosedWhileMessageShown(Report& report, const wchar_t* program) {
+    constexpr DWORD endTimeoutMs = 10000;
+    std::vector<MessageIcon> kindsSeen;
+    for (const PressCase& row : pressCases()) {
+        if (!row.message || std::ranges::find(kindsSeen, row.message->icon) != kindsSeen.end()) {
+            continue;
+        }
+        kindsSeen.push_back(row.message->icon);
+        const std::string name = "closed while \"" + std::string(row.name) + "\" shows its " +
+                                 iconName(row.message->icon);
+        const KadenzoProcess kadenzo(program);
+        if (!report.check(name + ": Kadenzo.exe starts", kadenzo.started())) {
+            continue;
+        }
+        const SectionControls& section = sectionOf(row.button);
+        for (std::size_t i = 0; i < section.inputs.size(); ++i) {
+            kadenzo.setText(section.inputs[i], toWide(row.typed[i]));
+        }
+        kadenzo.click(row.button);
+        if (!report.check(name + ": message shown", kadenzo.messageBox(5000) != nullptr)) {
+            continue;
+        }
+        PostMessageW(kadenzo.window(), WM_CLOSE, 0, 0);
+        const std::optional<DWORD> code = kadenzo.exitCode(endTimeoutMs);
+        report.check(name + ": program ends with exit code 0", code == 0U,
+                     code ? "exit code " + std::to_string(*code) : "still running");
+    }
+    report.check("closed while a message shows: a warning and an error tried",
+                 kindsSeen.size() == 2, std::to_string(kindsSeen.size()) + " kinds");
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
@@ -317,5 +352,6 @@ int wmain(int argc, wchar_t* argv[]) {
     checkFocusCycle(report, kadenzo);
     checkMaximumLengths(report, kadenzo);
     checkButtonKeys(report, kadenzo);
+    checkClosedWhileMessageShown(report, argv[1]);
     return report.close();
 }

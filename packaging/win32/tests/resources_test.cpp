@@ -124,7 +124,7 @@ struct GroupIconEntry {  // GRPICONDIRENTRY
 };
 #pragma pack(pop)
 
-TEST_F(ResourcesTest, icon_group_holds_16_32_48_and_256_pixels) {
+TEST_F(ResourcesTest, icon_group_holds_every_size_windows_asks_for) {
     const std::string_view group = resource(RT_GROUP_ICON, MAKEINTRESOURCEW(IDI_PROGRAM));
     ASSERT_GE(group.size(), 6U);
     WORD count = 0;
@@ -138,10 +138,13 @@ TEST_F(ResourcesTest, icon_group_holds_16_32_48_and_256_pixels) {
         EXPECT_EQ(entry.height, entry.width);
         EXPECT_EQ(entry.bitsPerPixel, 32);
     }
-    EXPECT_EQ(sizes, (std::vector{16, 32, 48, 256}));
+    EXPECT_EQ(sizes, (std::vector{16, 20, 24, 32, 40, 48, 64, 256}));
 }
 
-// The icon as Windows draws it at `size` pixels: rows top-down, each pixel 0xAARRGGBB.
+// Where the icon leaves the ground it is drawn on showing: a colour the icon does not use.
+constexpr std::uint32_t ground = 0xff00ff;
+
+// The icon as Windows draws it at `size` pixels on the ground: rows top-down, each pixel 0xRRGGBB.
 std::vector<std::uint32_t> iconPixels(HMODULE module, int size) {
     auto* icon = static_cast<HICON>(
         LoadImageW(module, MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
@@ -155,10 +158,14 @@ std::vector<std::uint32_t> iconPixels(HMODULE module, int size) {
     format.bmiHeader = {sizeof format.bmiHeader, size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(target, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::fill_n(static_cast<std::uint32_t*>(bits), pixels.size(), ground);
     HGDIOBJ previous = SelectObject(target, bitmap);
     DrawIconEx(target, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
     GdiFlush();
     std::memcpy(pixels.data(), bits, pixels.size() * sizeof pixels[0]);
+    for (std::uint32_t& pixel : pixels) {
+        pixel &= 0xffffff;
+    }
     SelectObject(target, previous);
     DeleteObject(bitmap);
     DeleteDC(target);
@@ -181,8 +188,187 @@ TEST_F(ResourcesTest, icon_at_256_pixels_is_the_32_pixel_icon_eight_times_enlarg
         }
     }
     EXPECT_EQ(differences, 0);
-    // Drawn on a black ground: the picture is not empty.
-    EXPECT_NE(std::count(small.begin(), small.end(), 0U), 32 * 32);
+    // The picture is not empty.
+    EXPECT_NE(std::count(small.begin(), small.end(), ground), 32 * 32);
+}
+
+// The drawings, written out by hand: '.' where the ground shows, '#' black, '-' light grey,
+// 'y' yellow, 'c' cyan. Below 32 pixels a drawing for each size; from 32 up the one of 32 pixels.
+using Drawing = std::vector<std::string_view>;
+// clang-format off
+const Drawing drawn16{
+    "..############..",
+    "..#cccccccccc#..",
+    "..#c########c#..",
+    "..#c#yyyyyy#c#..",
+    "..#c#yyyyyy#c#..",
+    "..#c########c#..",
+    "..#cccccccccc#..",
+    "..#c-#c-#c-#c#..",
+    "..#c##c##c##c#..",
+    "..#cccccccccc#..",
+    "..#c-#c-#c-#c#..",
+    "..#c##c##c##c#..",
+    "..#cccccccccc#..",
+    "..#c-#c-#c-#c#..",
+    "..#c##c##c##c#..",
+    "..############..",
+};
+
+const Drawing drawn20{
+    "...##############...",
+    "...#cccccccccccc#...",
+    "...#c##########c#...",
+    "...#c#yyyyyyyy#c#...",
+    "...#c#yyyyyyyy#c#...",
+    "...#c##########c#...",
+    "...#cccccccccccc#...",
+    "...#c-#cc-#cc-#c#...",
+    "...#c##cc##cc##c#...",
+    "...#cccccccccccc#...",
+    "...#c-#cc-#cc-#c#...",
+    "...#c##cc##cc##c#...",
+    "...#cccccccccccc#...",
+    "...#c-#cc-#cc-#c#...",
+    "...#c##cc##cc##c#...",
+    "...#cccccccccccc#...",
+    "...#c-#cc-#cc-#c#...",
+    "...#c##cc##cc##c#...",
+    "...#cccccccccccc#...",
+    "...##############...",
+};
+
+const Drawing drawn24{
+    "....###############.....",
+    "....#ccccccccccccc##....",
+    "....#c###########c##....",
+    "....#c#yyyyyyyyy#c##....",
+    "....#c#yyyyyyyyy#c##....",
+    "....#c###########c##....",
+    "....#ccccccccccccc##....",
+    "....#c-#c-#c-#c-#c##....",
+    "....#c##c##c##c##c##....",
+    "....#ccccccccccccc##....",
+    "....#c-#c-#c-#c-#c##....",
+    "....#c##c##c##c##c##....",
+    "....#ccccccccccccc##....",
+    "....#c-#c-#c-#c-#c##....",
+    "....#c##c##c##c##c##....",
+    "....#ccccccccccccc##....",
+    "....#c-#c-#c-#c-#c##....",
+    "....#c##c##c##c##c##....",
+    "....#ccccccccccccc##....",
+    "....#c-#c-#c-#c-#c##....",
+    "....#c##c##c##c##c##....",
+    "....#ccccccccccccc##....",
+    "....################....",
+    ".....###############....",
+};
+
+const Drawing drawn32{
+    ".....#####################......",
+    ".....#ccccccccccccccccccc##.....",
+    ".....#ccccccccccccccccccc##.....",
+    ".....#cc###############cc##.....",
+    ".....#cc###############cc##.....",
+    ".....#cc##yyyyyyyyyyyy#cc##.....",
+    ".....#cc##yyyyyyyyyyyy#cc##.....",
+    ".....#cc###############cc##.....",
+    ".....#ccccccccccccccccccc##.....",
+    ".....#cc###c###c###c###cc##.....",
+    ".....#cc#-#c#-#c#-#c#-#cc##.....",
+    ".....#cc###c###c###c###cc##.....",
+    ".....#ccccccccccccccccccc##.....",
+    ".....#cc###c###c###c###cc##.....",
+    ".....#cc#-#c#-#c#-#c#-#cc##.....",
+    ".....#cc###c###c###c###cc##.....",
+    ".....#ccccccccccccccccccc##.....",
+    ".....#cc###c###c###c###cc##.....",
+    ".....#cc#-#c#-#c#-#c#-#cc##.....",
+    ".....#cc###c###c###c###cc##.....",
+    ".....#ccccccccccccccccccc##.....",
+    ".....#cc###c###c###c###cc##.....",
+    ".....#cc#-#c#-#c#-#c#-#cc##.....",
+    ".....#cc###c###c###c#-#cc##.....",
+    ".....#cccccccccccccc#-#cc##.....",
+    ".....#cc#######c###c#-#cc##.....",
+    ".....#cc#-----#c#-#c#-#cc##.....",
+    ".....#cc#######c###c###cc##.....",
+    ".....#ccccccccccccccccccc##.....",
+    ".....#cccccccccccccccccc###.....",
+    ".....######################.....",
+    "......####################......",
+};
+// clang-format on
+
+char letterOf(std::uint32_t pixel) {
+    switch (pixel) {
+        case ground:
+            return '.';
+        case 0x000000:
+            return '#';
+        case 0xc0c0c0:
+            return '-';
+        case 0xffff00:
+            return 'y';
+        case 0x00ffff:
+            return 'c';
+        default:
+            return '?';
+    }
+}
+
+// Which row (or column) of its drawing row `i` of an image shows.
+int same(int i) {
+    return i;
+}
+// At 40 pixels every third of four rows shows twice.
+int atForty(int i) {
+    return i / 5 * 4 + std::array{0, 1, 2, 2, 3}[i % 5];
+}
+// At 48 pixels every second of two rows shows twice.
+int atFortyEight(int i) {
+    return i / 3 * 2 + (i % 3 != 0);
+}
+int atSixtyFour(int i) {
+    return i / 2;
+}
+int atTwoHundredFiftySix(int i) {
+    return i / 8;
+}
+
+struct IconCase {
+    int size;
+    const Drawing& drawing;
+    int (*rowOf)(int);
+};
+
+TEST_F(ResourcesTest, icon_at_each_size_is_its_drawing) {
+    const std::array<IconCase, 8> cases{{
+        {16, drawn16, same},
+        {20, drawn20, same},
+        {24, drawn24, same},
+        {32, drawn32, same},
+        {40, drawn32, atForty},
+        {48, drawn32, atFortyEight},
+        {64, drawn32, atSixtyFour},
+        {256, drawn32, atTwoHundredFiftySix},
+    }};
+    for (const IconCase& row : cases) {
+        const std::vector<std::uint32_t> pixels = iconPixels(module, row.size);
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(row.size) * row.size) << row.size;
+        std::vector<std::string> shown;
+        std::vector<std::string> expected;
+        for (int y = 0; y < row.size; ++y) {
+            std::string& shownRow = shown.emplace_back();
+            std::string& expectedRow = expected.emplace_back();
+            for (int x = 0; x < row.size; ++x) {
+                shownRow += letterOf(pixels[static_cast<std::size_t>(y) * row.size + x]);
+                expectedRow += row.drawing[row.rowOf(y)][row.rowOf(x)];
+            }
+        }
+        EXPECT_EQ(shown, expected) << row.size << " pixels";
+    }
 }
 
 }  // namespace
