@@ -32,7 +32,8 @@ LC_ALL=C grep -q '[^[:print:][:space:]]' "$readme" && fail "LEESMIJ.txt is not p
 lines=$(wc -l <"$readme")
 crlf_lines=$(grep -c $'\r$' "$readme" || true)
 [ "$lines" -eq "$crlf_lines" ] || fail "LEESMIJ.txt: $crlf_lines of $lines lines end in CRLF"
-[ "$(tail -c1 "$readme" | od -An -c | tr -d ' ')" = '\n' ] || fail "LEESMIJ.txt: no line end at the end"
+[ "$(tail -c1 "$readme" | od -An -c | tr -d ' ')" = '\n' ] ||
+    fail "LEESMIJ.txt: no line end at the end"
 for phrase in "$name.exe" "Installeren is niet nodig" "Licentie: MIT" "LICENSE"; do
     grep -qF "$phrase" "$readme" || fail "LEESMIJ.txt does not say: $phrase"
 done
