@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The portable zip: exactly the program, its licence and the Dutch read-me, the program and the
 # licence as built, the read-me in plain ASCII with CRLF line ends (Notepad on every Windows shows
-# it right), and each file with the same fixed time.
-# Usage: check_zip.sh <cmake> <zip> <program.exe> <LICENSE> <name>
+# it right), and each file with the same fixed time. Written again from the same files at another
+# moment, the zip has the same bytes: nothing of the build machine's times gets in.
+# Usage: check_zip.sh <cmake> <zip> <program.exe> <LICENSE> <name> <portable_zip.py> <date>
 set -euo pipefail
-cmake=$1 zip=$(realpath "$2") program=$3 licence=$4 name=$5
+cmake=$1 zip=$(realpath "$2") program=$3 licence=$4 name=$5 writer=$6 date=$7
 
 failed=0
 fail() {
@@ -37,4 +38,7 @@ crlf_lines=$(grep -c $'\r$' "$readme" || true)
 for phrase in "$name.exe" "Installeren is niet nodig" "Licentie: MIT" "LICENSE"; do
     grep -qF "$phrase" "$readme" || fail "LEESMIJ.txt does not say: $phrase"
 done
+touch "$unpacked"/*
+"$writer" "$unpacked/again.zip" "$date" "$unpacked/$name.exe" "$unpacked/LICENSE" "$readme"
+cmp -s "$unpacked/again.zip" "$zip" || fail "the same files written again give another zip"
 exit $failed
