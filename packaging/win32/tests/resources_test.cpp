@@ -92,7 +92,7 @@ TEST(VersionRecord, holds_the_project_version_and_names) {
               (std::array<WORD, 4>{0x0409, 1200, 0x0413, 1200}));
 
     namespace program = kadenzo::program;
-    const std::array<std::pair<const wchar_t*, std::string>, 7> strings{{
+    const std::array<std::pair<const wchar_t*, std::string>, 9> strings{{
         {L"FileVersion", KADENZO_VERSION_TEXT},
         {L"ProductVersion", KADENZO_VERSION_TEXT},
         {L"CompanyName", std::string(program::maker)},
@@ -100,6 +100,8 @@ TEST(VersionRecord, holds_the_project_version_and_names) {
         {L"InternalName", std::string(program::name)},
         {L"OriginalFilename", std::string(program::name) + ".exe"},
         {L"Comments", std::string(program::description)},
+        {L"FileDescription", std::string(program::name)},
+        {L"LegalCopyright", KADENZO_COPYRIGHT},
     }};
     for (const auto& [name, expected] : strings) {
         wchar_t* value = nullptr;
