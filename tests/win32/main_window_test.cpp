@@ -1,7 +1,7 @@
 // The making of the window in the test's own process: a window that cannot have all its controls
 // is not made at all, a window class that Windows refuses is reported, the user is told in Dutch
-// when the window cannot be opened, and the window gets its size where Windows lacks the per-window
-// DPI functions.
+// when the window cannot be opened, the window gets its size where Windows lacks the per-window
+// DPI functions, and its fonts have the TrueType face where Windows has it.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -131,6 +131,70 @@ TEST(MainWindow, takes_the_screen_dpi_where_windows_lacks_the_per_window_dpi_fun
             sizeof font, &font);
         const double points = kadenzo::fontOf(entry.font).points;
         EXPECT_EQ(font.lfHeight, -std::lround(points * dpi / 72)) << points << " points";
+    }
+    destroyMainWindow(window);
+}
+
+// Whether this Windows has "Microsoft Sans Serif" as TrueType, asked apart from the window.
+bool windowsHasMicrosoftSansSerif() {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    wcscpy_s(wanted.lfFaceName, L"Microsoft Sans Serif");
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        screen, &wanted,
+        [](const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM found) -> int {
+            *reinterpret_cast<bool*>(found) |=
+                (type & TRUETYPE_FONTTYPE) != 0 &&
+                std::wstring(font->lfFaceName) == L"Microsoft Sans Serif";
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+struct MadeFont {
+    std::wstring askedFace;
+    std::wstring face;
+    bool trueType;
+};
+
+// The face the control's font asks for, the face Windows made it with, and whether that is
+// TrueType.
+MadeFont madeFontOf(HWND control) {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    LOGFONTW asked{};
+    GetObjectW(font, sizeof asked, &asked);
+    HDC dc = GetDC(control);
+    const HGDIOBJ old = SelectObject(dc, font);
+    std::array<wchar_t, LF_FACESIZE> face{};
+    GetTextFaceW(dc, static_cast<int>(face.size()), face.data());
+    TEXTMETRICW metrics;
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return {asked.lfFaceName, face.data(), (metrics.tmPitchAndFamily & TMPF_TRUETYPE) != 0};
+}
+
+// The raster face turns coarse at 150 % and 200 %; its TrueType twin scales. Each of the window's
+// fonts (each control has one of them) is the twin where Windows has it, the raster face
+// otherwise, which Windows may map to another face (Wine has no twin and maps the raster face to a
+// sans-serif face of its own).
+TEST(MainWindow, fonts_take_the_truetype_twin_where_windows_has_it) {
+    const bool twin = windowsHasMicrosoftSansSerif();
+    HWND window = newMainWindow();
+    ASSERT_NE(window, nullptr);
+    for (const kadenzo::ControlEntry& entry : kadenzo::controls) {
+        const MadeFont made = madeFontOf(controlOf(window, entry.id));
+        if (twin) {
+            EXPECT_EQ(made.askedFace, L"Microsoft Sans Serif");
+            EXPECT_EQ(made.face, L"Microsoft Sans Serif") << kadenzo::toUtf8(made.face);
+            EXPECT_TRUE(made.trueType);
+        } else {
+            EXPECT_EQ(made.askedFace, L"MS Sans Serif") << kadenzo::toUtf8(made.askedFace);
+        }
     }
     destroyMainWindow(window);
 }
