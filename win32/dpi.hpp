@@ -16,4 +16,20 @@ inline int scaledPixels(int pixelsAt96, UINT dpi) {
     return pixelsOf(pixelsAt96 * twipsPerPixel, dpi);
 }
 
+// Windows before 10 version 1607 lacks the per-window DPI functions of user32, and a program that
+// imports them does not start there. They are looked up in user32 once, at start; where they are
+// missing, every window has the system DPI and sizes follow it.
+
+// Looks the functions up in the given module again; a module without them gives the system DPI.
+void lookUpDpiFunctionsIn(HMODULE module);
+
+// The window's DPI.
+UINT dpiOf(HWND window);
+
+// The outer size of a window with the given client area, as AdjustWindowRectEx, at the DPI.
+void adjustWindowRect(RECT& rect, DWORD style, DWORD extendedStyle, UINT dpi);
+
+// A system metric, as GetSystemMetrics, at the DPI.
+int systemMetric(int metric, UINT dpi);
+
 }  // namespace kadenzo

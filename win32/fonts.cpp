@@ -1,6 +1,7 @@
 #include "win32/fonts.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "form/window.hpp"
 #include "win32/utf8_text.hpp"
@@ -10,15 +11,48 @@ namespace {
 
 constexpr double pointsPerInch = 72;
 
-// Windows maps "MS Sans Serif" to the sans-serif face it has; a negative height asks for the
-// character height without the internal leading, as a point size means.
+// The window's face is a raster font on Windows: a few fixed sizes, coarse at 150 % and 200 %.
+// Its TrueType twin has the same design and metrics and scales to any DPI.
+constexpr std::wstring_view trueTypeTwin = L"Microsoft Sans Serif";
+
+// Whether Windows has the twin itself as TrueType, not a substitute under another name.
+bool hasTrueTypeTwin() {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    trueTypeTwin.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        screen, &wanted,
+        [](const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM found) -> int {
+            if ((type & TRUETYPE_FONTTYPE) != 0 &&
+                std::wstring_view(font->lfFaceName) == trueTypeTwin) {
+                *reinterpret_cast<bool*>(found) = true;
+                return 0;
+            }
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+// Asked once: the fonts of a new DPI take the same face.
+const std::wstring& windowFace() {
+    static const std::wstring face =
+        hasTrueTypeTwin() ? std::wstring(trueTypeTwin) : toWide(fontFace);
+    return face;
+}
+
+// A negative height asks for the character height without the internal leading, as a point size
+// means.
 FontHandle createFont(FontSize size, UINT dpi) {
-    static const std::wstring face = toWide(fontFace);
     const Font font = fontOf(size);
     const int height = -static_cast<int>(std::lround(font.points * dpi / pointsPerInch));
     return FontHandle(CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
                                   FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                  CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str()));
+                                  CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                                  windowFace().c_str()));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void paint(HWND frame) {
     if (caption.empty()) {
         DrawEdge(dc, &border, EDGE_ETCHED, BF_RECT);
     } else {
-        const UINT dpi = GetDpiForWindow(frame);
+        const UINT dpi = dpiOf(frame);
         SIZE extent;
         GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
         TEXTMETRICW metrics;

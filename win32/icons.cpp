@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "win32/dpi.hpp"
 #include "win32/resource_ids.hpp"
 
 namespace kadenzo {
@@ -9,7 +10,7 @@ namespace {
 
 IconHandle load(HWND window, int metric, UINT dpi) {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
-    const int size = GetSystemMetricsForDpi(metric, dpi);
+    const int size = systemMetric(metric, dpi);
     return IconHandle(static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_PROGRAM),
                                                     IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
 }

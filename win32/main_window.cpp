@@ -31,7 +31,7 @@ const wchar_t* className() {
 
 struct MainWindow {
     MainWindow(HWND window, const ControlWindows& controlWindows)
-        : handle(window), fonts(GetDpiForWindow(window)), windows(controlWindows) {}
+        : handle(window), fonts(dpiOf(window)), windows(controlWindows) {}
 
     HWND handle;
     Fonts fonts;
@@ -49,7 +49,7 @@ MainWindow* stateOf(HWND window) {
 // The client area is the table's size at the window's DPI.
 void sizeForClientArea(HWND window, UINT dpi) {
     RECT outer{0, 0, pixelsOf(clientWidth, dpi), pixelsOf(clientHeight, dpi)};
-    AdjustWindowRectExForDpi(&outer, windowStyle, FALSE, windowExtendedStyle, dpi);
+    adjustWindowRect(outer, windowStyle, windowExtendedStyle, dpi);
     SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -78,7 +78,7 @@ bool onCreate(HWND window) {
         return false;
     }
     auto state = std::make_unique<MainWindow>(window, *windows);
-    const UINT dpi = GetDpiForWindow(window);
+    const UINT dpi = dpiOf(window);
     layOutControls(state->windows, dpi, state->fonts);
     nameControls(*state);
     state->icons.show(window, dpi);

@@ -1,17 +1,21 @@
 // The making of the window in the test's own process: a window that cannot have all its controls
-// is not made at all, a window class that Windows refuses is reported, and the user is told in
-// Dutch when the window cannot be opened.
+// is not made at all, a window class that Windows refuses is reported, the user is told in Dutch
+// when the window cannot be opened, the window gets its size where Windows lacks the per-window
+// DPI functions, and its fonts have the TrueType face where Windows has it.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <thread>
 
 #include "form/controls.hpp"
+#include "form/window.hpp"
 #include "win32/application.hpp"
 #include "win32/control_window_ids.hpp"
+#include "win32/dpi.hpp"
 #include "win32/frame.hpp"
 #include "win32/main_window.hpp"
 #include "win32/utf8_text.hpp"
@@ -77,6 +81,122 @@ TEST(MainWindow, is_not_made_when_a_control_cannot_be_and_is_made_whole_once_it_
 TEST(MainWindow, class_registered_twice_is_refused_the_second_time) {
     kadenzo::registerMainWindowClass(instance());
     EXPECT_FALSE(kadenzo::registerMainWindowClass(instance()));
+}
+
+// A whole window made afresh, with both classes registered whatever a test before left.
+HWND newMainWindow() {
+    kadenzo::registerFrameClass(instance());
+    kadenzo::registerMainWindowClass(instance());
+    return kadenzo::createMainWindow(instance());
+}
+
+void destroyMainWindow(HWND window) {
+    DestroyWindow(window);
+    // The window ends the program when it goes; a test program goes on.
+    MSG quit;
+    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+}
+
+// Windows 7 and 8 have no per-window DPI: a lookup in a module without the functions stands for
+// them, and the window is sized at the screen's DPI with the plain functions.
+TEST(MainWindow, takes_the_screen_dpi_where_windows_lacks_the_per_window_dpi_functions) {
+    kadenzo::lookUpDpiFunctionsIn(GetModuleHandleW(L"kernel32.dll"));
+    HWND window = newMainWindow();
+    kadenzo::lookUpDpiFunctionsIn(GetModuleHandleW(L"user32.dll"));
+    ASSERT_NE(window, nullptr);
+
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    // 660 x 537 pixels at 96 dpi: 9900 x 8055 twips at 15 twips a pixel.
+    const RECT expectedClient{0, 0, MulDiv(660, dpi, 96), MulDiv(537, dpi, 96)};
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, expectedClient.right);
+    EXPECT_EQ(client.bottom, expectedClient.bottom);
+
+    RECT expectedOuter = expectedClient;
+    AdjustWindowRectEx(&expectedOuter, GetWindowLongW(window, GWL_STYLE), FALSE,
+                       GetWindowLongW(window, GWL_EXSTYLE));
+    RECT outer;
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(outer.right - outer.left, expectedOuter.right - expectedOuter.left);
+    EXPECT_EQ(outer.bottom - outer.top, expectedOuter.bottom - expectedOuter.top);
+
+    // The fonts took the same DPI.
+    for (const kadenzo::ControlEntry& entry : kadenzo::controls) {
+        LOGFONTW font{};
+        GetObjectW(
+            reinterpret_cast<HFONT>(SendMessageW(controlOf(window, entry.id), WM_GETFONT, 0, 0)),
+            sizeof font, &font);
+        const double points = kadenzo::fontOf(entry.font).points;
+        EXPECT_EQ(font.lfHeight, -std::lround(points * dpi / 72)) << points << " points";
+    }
+    destroyMainWindow(window);
+}
+
+// Whether this Windows has "Microsoft Sans Serif" as TrueType, asked apart from the window.
+bool windowsHasMicrosoftSansSerif() {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    wcscpy_s(wanted.lfFaceName, L"Microsoft Sans Serif");
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        screen, &wanted,
+        [](const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM found) -> int {
+            *reinterpret_cast<bool*>(found) |=
+                (type & TRUETYPE_FONTTYPE) != 0 &&
+                std::wstring(font->lfFaceName) == L"Microsoft Sans Serif";
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+struct MadeFont {
+    std::wstring askedFace;
+    std::wstring face;
+    bool trueType;
+};
+
+// The face the control's font asks for, the face Windows made it with, and whether that is
+// TrueType.
+MadeFont madeFontOf(HWND control) {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    LOGFONTW asked{};
+    GetObjectW(font, sizeof asked, &asked);
+    HDC dc = GetDC(control);
+    const HGDIOBJ old = SelectObject(dc, font);
+    std::array<wchar_t, LF_FACESIZE> face{};
+    GetTextFaceW(dc, static_cast<int>(face.size()), face.data());
+    TEXTMETRICW metrics;
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return {asked.lfFaceName, face.data(), (metrics.tmPitchAndFamily & TMPF_TRUETYPE) != 0};
+}
+
+// The raster face turns coarse at 150 % and 200 %; its TrueType twin scales. Each of the window's
+// fonts (each control has one of them) is the twin where Windows has it, the raster face
+// otherwise, which Windows may map to another face (Wine has no twin and maps the raster face to a
+// sans-serif face of its own).
+TEST(MainWindow, fonts_take_the_truetype_twin_where_windows_has_it) {
+    const bool twin = windowsHasMicrosoftSansSerif();
+    HWND window = newMainWindow();
+    ASSERT_NE(window, nullptr);
+    for (const kadenzo::ControlEntry& entry : kadenzo::controls) {
+        const MadeFont made = madeFontOf(controlOf(window, entry.id));
+        if (twin) {
+            EXPECT_EQ(made.askedFace, L"Microsoft Sans Serif");
+            EXPECT_EQ(made.face, L"Microsoft Sans Serif") << kadenzo::toUtf8(made.face);
+            EXPECT_TRUE(made.trueType);
+        } else {
+            EXPECT_EQ(made.askedFace, L"MS Sans Serif") << kadenzo::toUtf8(made.askedFace);
+        }
+    }
+    destroyMainWindow(window);
 }
 
 struct ShownBox {

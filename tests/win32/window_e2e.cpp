@@ -22,6 +22,7 @@
 #include "tests/window_behaviour/lengths.hpp"
 #include "tests/window_behaviour/presses.hpp"
 #include "tests/window_behaviour/start_texts.hpp"
+#include "win32/dpi.hpp"
 #include "win32/utf8_text.hpp"
 
 using namespace kadenzo;
@@ -89,7 +90,7 @@ struct Place {
 
 void checkWindow(Report& report, const KadenzoProcess& kadenzo) {
     HWND window = kadenzo.window();
-    const auto dpi = static_cast<int>(GetDpiForWindow(window));
+    const auto dpi = static_cast<int>(dpiOf(window));
     const auto scaled = [dpi](LONG pixels) { return MulDiv(pixels, dpi, 96); };
     std::array<wchar_t, 64> title{};
     GetWindowTextW(window, title.data(), static_cast<int>(title.size()));

@@ -48,7 +48,7 @@ protected:
     HMODULE module = nullptr;
 };
 
-TEST_F(ResourcesTest, manifest_asks_for_common_controls_6_per_monitor_dpi_and_utf8) {
+TEST_F(ResourcesTest, manifest_asks_for_common_controls_6_per_monitor_dpi_utf8_and_windows_7_on) {
     const std::string_view manifest = resource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
     ASSERT_FALSE(manifest.empty());
     for (const std::string_view expected : {
@@ -56,7 +56,10 @@ TEST_F(ResourcesTest, manifest_asks_for_common_controls_6_per_monitor_dpi_and_ut
              ">PerMonitorV2</dpiAwareness>",
              ">true/pm</dpiAware>",
              ">UTF-8</activeCodePage>",
-             // Windows 10 and 11
+             // Windows 7, 8, 8.1, and 10 and 11
+             R"(<supportedOS Id="{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"/>)",
+             R"(<supportedOS Id="{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"/>)",
+             R"(<supportedOS Id="{1f676c76-80e1-4239-95bb-83d0f6d0da78}"/>)",
              R"(<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>)",
              R"(level="asInvoker")",
          }) {
