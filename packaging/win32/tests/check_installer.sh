@@ -114,6 +114,25 @@ round_trip() {  # mode, installer options...
     expect_ended "the upgrade"
     expect_installed
 
+    # A copy that does not answer (stopped here) is not closed: a silent upgrade fails with its
+    # own exit code and leaves the files as they were.
+    printf x >>"$folder/$name.exe"
+    start_installed
+    local frozen status=0
+    # Only the processes this test started: the program's own among them.
+    frozen=$(for pid in $(pstree -p "$running" | grep -o '([0-9]*)' | tr -d '()'); do
+        grep -qa "$name.exe" "/proc/$pid/cmdline" 2>/dev/null && echo "$pid"
+    done)
+    [ -n "$frozen" ] || { fail "$mode: the started program's process not found"; return; }
+    kill -STOP $frozen
+    "${emulator[@]}" "$installer" /S "$@" || status=$?
+    [ "$status" = 3 ] || fail "$mode: an upgrade over a copy that does not close ended with $status"
+    ! cmp -s "$folder/$name.exe" "$program" || fail "$mode: replaced the exe of a copy still open"
+    kill -CONT $frozen
+    "${emulator[@]}" "$installer" /S "$@" || fail "$mode: the upgrade once the copy answers failed"
+    expect_ended "the upgrade once the copy answers"
+    expect_installed
+
     # The uninstaller run from a copy elsewhere, in place for the folder (_?=), ends only when it
     # is done, so that what it left can be checked at once.
     local copy
