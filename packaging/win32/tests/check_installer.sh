@@ -5,10 +5,10 @@
 # and replaces its exe; an uninstall while a copy runs closes it and, once it has ended, has
 # removed all of it. An installer started on Windows Vista refuses and installs nothing.
 # Usage: check_installer.sh <installer.exe> <program.exe> <start_and_close.exe> <name> <version>
-#                           <publisher> <emulator...>
+#                           <version text> <publisher> <emulator...>
 set -euo pipefail
-installer=$1 program=$2 start_and_close=$3 name=$4 version=$5 publisher=$6
-shift 6
+installer=$1 program=$2 start_and_close=$3 name=$4 version=$5 version_text=$6 publisher=$7
+shift 7
 emulator=("$@")
 [ -n "${DISPLAY:-}" ] || { echo "needs an X display (tools/run-tests starts one)"; exit 1; }
 export WINEPREFIX=${emulator[1]}
@@ -73,6 +73,7 @@ expect_installed() {
     cmp -s "$folder/LICENSE" "$(dirname "$0")/../../../LICENSE" ||
         fail "$mode: LICENSE is not beside the program"
     [ -f "$folder/Uninstall.exe" ] || fail "$mode: not installed: Uninstall.exe"
+    expect_version_record "$folder/Uninstall.exe" "$mode: Uninstall.exe"
     if [ -f "$shortcut" ]; then
         # The link's flags (at byte 20) say it has an icon location: the installed program's own.
         link_flags=$(od -An -tu4 -j20 -N4 "$shortcut")
@@ -95,6 +96,15 @@ expect_installed() {
         size_kb=$((size_kb + ($(stat -c %s "$folder/$file") + 1023) / 1024))
     done
     expect_value EstimatedSize REG_DWORD "$(printf '0x%x' "$size_kb")"
+}
+
+# The version record of the installer, and of the uninstaller it writes, says what it is.
+expect_version_record() {  # file, what
+    local text
+    text=$(x86_64-w64-mingw32-strings -el "$1")
+    for value in "$name installer and uninstaller" "$publisher" "$version_text"; do
+        grep -Fxq "$value" <<<"$text" || fail "$2's version record lacks \"$value\""
+    done
 }
 
 round_trip() {  # mode, installer options...
@@ -150,6 +160,7 @@ round_trip() {  # mode, installer options...
     if registry >/dev/null; then fail "$mode: left behind: the Apps & features entry"; fi
 }
 
+expect_version_record "$installer" "the installer"
 round_trip current
 round_trip all /AllUsers
 
