@@ -128,17 +128,17 @@ round_trip() {  # mode, installer options...
     # own exit code and leaves the files as they were.
     printf x >>"$folder/$name.exe"
     start_installed
-    local frozen status=0
+    local frozen=() status=0
     # Only the processes this test started: the program's own among them.
-    frozen=$(for pid in $(pstree -p "$running" | grep -o '([0-9]*)' | tr -d '()'); do
+    mapfile -t frozen < <(for pid in $(pstree -p "$running" | grep -o '([0-9]*)' | tr -d '()'); do
         grep -qa "$name.exe" "/proc/$pid/cmdline" 2>/dev/null && echo "$pid"
     done)
-    [ -n "$frozen" ] || { fail "$mode: the started program's process not found"; return; }
-    kill -STOP $frozen
+    [ ${#frozen[@]} -gt 0 ] || { fail "$mode: the started program's process not found"; return; }
+    kill -STOP "${frozen[@]}"
     "${emulator[@]}" "$installer" /S "$@" || status=$?
     [ "$status" = 3 ] || fail "$mode: an upgrade over a copy that does not close ended with $status"
     ! cmp -s "$folder/$name.exe" "$program" || fail "$mode: replaced the exe of a copy still open"
-    kill -CONT $frozen
+    kill -CONT "${frozen[@]}"
     "${emulator[@]}" "$installer" /S "$@" || fail "$mode: the upgrade once the copy answers failed"
     expect_ended "the upgrade once the copy answers"
     expect_installed
