@@ -2,7 +2,7 @@
 # The installer's round trips under Wine, for the current user (the default) and for all users:
 # a silent install puts the program, LICENSE, the Start-menu entry and the Apps & features entry in
 # place; the installed program starts and closes; an upgrade over a running copy closes that copy
-# and replaces its exe; an uninstall while a copy runs closes it and, once it has ended, has
+# and replaces its exe; an uninstall while two copies run closes them and, once it has ended, has
 # removed all of it. An installer started on Windows Vista refuses and installs nothing.
 # Usage: check_installer.sh <installer.exe> <program.exe> <start_and_close.exe> <name> <version>
 #                           <version text> <publisher> <emulator...>
@@ -26,7 +26,8 @@ mode_places() {
     case $1 in
     current)
         windows_folder="$(wine_folder LOCALAPPDATA)\\Programs\\$name"
-        shortcut="$(as_linux_path "$(wine_folder APPDATA)")/Microsoft/Windows/Start Menu/Programs/$name.lnk"
+        shortcut="$(as_linux_path "$(wine_folder APPDATA)")/Microsoft/Windows/Start Menu"
+        shortcut+="/Programs/$name.lnk"
         key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$name"
         ;;
     all)
@@ -47,12 +48,15 @@ expect_value() {  # name, type, value
         fail "$mode: Apps & features: $1 is not $3 (${2}): $(registry /v "$1" | grep "$1" || echo none)"
 }
 
-# Starts the installed program in the background and waits until its window shows.
+# Starts the installed program in the background and waits until as many of its main windows show
+# as copies run (1 unless given); each copy also has a hidden window of its own.
 start_installed() {
     "${emulator[@]}" "$folder/$name.exe" &
     running=$!
+    local shown
     for _ in $(seq 200); do
-        xwininfo -root -tree 2>/dev/null | grep -qi "(\"$name.exe\"" && return 0
+        shown=$(xwininfo -root -tree 2>/dev/null | grep -ci "\"$name\": (\"$name.exe\"" || true)
+        [ "$shown" -ge "${1:-1}" ] && return 0
         sleep 0.1
     done
     fail "$mode: the installed program showed no window"
@@ -148,14 +152,20 @@ round_trip() {  # mode, installer options...
     local copy
     copy=$(mktemp -d "$WINEPREFIX/drive_c/uninstall.XXXXXX")
     cp "$folder/Uninstall.exe" "$copy/"
+    # Two copies: each is closed.
     start_installed
+    local first=$running
+    start_installed 2
     # Through cmd, because Wine would quote a folder with blanks, and the uninstaller takes _?=
     # only unquoted.
     "${emulator[@]}" cmd /c "C:\\$(basename "$copy")\\Uninstall.exe /S _?=$windows_folder" ||
         fail "$mode: the uninstaller failed"
     expect_ended "the uninstaller"
+    running=$first
+    expect_ended "the uninstaller"
     rm -r "$copy"
-    [ ! -e "$folder" ] || fail "$mode: left behind: $(find "$folder" -mindepth 1 | sed "s|$folder/||")"
+    [ ! -e "$folder" ] ||
+        fail "$mode: left behind: $(find "$folder" -mindepth 1 | sed "s|$folder/||")"
     [ ! -e "$shortcut" ] || fail "$mode: left behind: the Start-menu entry"
     if registry >/dev/null; then fail "$mode: left behind: the Apps & features entry"; fi
 }
