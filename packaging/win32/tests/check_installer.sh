@@ -1,66 +1,187 @@
 #!/usr/bin/env bash
-# The installer's round trip under Wine: a silent install puts the program, its Start-menu entry
-# and its Apps & features entry in place, the installed program starts and closes, and a silent
-# uninstall removes all of it again.
-# Usage: check_installer.sh <installer.exe> <start_and_close.exe> <name> <version> <publisher>
-#                           <emulator...>
+# The installer's round trips under Wine, for the current user (the default) and for all users:
+# a silent install puts the program, LICENSE, the Start-menu entry and the Apps & features entry in
+# place; the installed program starts and closes; an upgrade over a running copy closes that copy
+# and replaces its exe; an uninstall while two copies run closes them and, once it has ended, has
+# removed all of it. An installer started on Windows Vista refuses and installs nothing.
+# Usage: check_installer.sh <installer.exe> <program.exe> <start_and_close.exe> <name> <version>
+#                           <version text> <publisher> <emulator...>
 set -euo pipefail
-installer=$1 start_and_close=$2 name=$3 version=$4 publisher=$5
-shift 5
+installer=$1 program=$2 start_and_close=$3 name=$4 version=$5 version_text=$6 publisher=$7
+shift 7
 emulator=("$@")
 [ -n "${DISPLAY:-}" ] || { echo "needs an X display (tools/run-tests starts one)"; exit 1; }
-
 export WINEPREFIX=${emulator[1]}
-folder="$WINEPREFIX/drive_c/Program Files/$name"
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$name.lnk"
-key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$name"
-windows_folder="C:\\Program Files\\$name"
 
 failed=0
 fail() {
     echo "$*"
     failed=1
 }
+wine_folder() { "${emulator[@]}" cmd /c echo "%$1%" | tr -d '\r'; }
+as_linux_path() { WINEDEBUG=-all winepath -u "$1" 2>/dev/null; }
+
+# The places of one install mode: sets windows_folder, folder, shortcut and key.
+mode_places() {
+    case $1 in
+    current)
+        windows_folder="$(wine_folder LOCALAPPDATA)\\Programs\\$name"
+        shortcut="$(as_linux_path "$(wine_folder APPDATA)")/Microsoft/Windows/Start Menu"
+        shortcut+="/Programs/$name.lnk"
+        key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$name"
+        ;;
+    all)
+        windows_folder="C:\\Program Files\\$name"
+        shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$name.lnk"
+        key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$name"
+        ;;
+    esac
+    folder=$(as_linux_path "$windows_folder")
+}
+
 registry() { "${emulator[@]}" reg query "$key" "$@" 2>/dev/null | tr -d '\r'; }
 expect_value() {  # name, type, value
     local pattern
     pattern="^\s+$1\s+$2\s+$(printf '%s' "$3" | sed 's/[][\\.*^$]/\\&/g')$"
     # grep reads to the end, so the query never writes into a closed pipe.
     registry /v "$1" | grep -E "$pattern" >/dev/null ||
-        fail "Apps & features: $1 is not $3 (${2}): $(registry /v "$1" | grep "$1" || echo none)"
+        fail "$mode: Apps & features: $1 is not $3 (${2}): $(registry /v "$1" | grep "$1" || echo none)"
 }
 
-"${emulator[@]}" "$installer" /S || { echo "the installer failed"; exit 1; }
-[ -f "$folder/$name.exe" ] || fail "not installed: $name.exe"
-[ -f "$folder/Uninstall.exe" ] || fail "not installed: Uninstall.exe"
-if [ -f "$shortcut" ]; then
-    # The link's flags (at byte 20) say it has an icon location: the installed program's own.
-    link_flags=$(od -An -tu4 -j20 -N4 "$shortcut")
-    { ((link_flags & 0x40)) && x86_64-w64-mingw32-strings -el "$shortcut" |
-        grep -F "$windows_folder\\$name.exe" >/dev/null; } ||
-        fail "the Start-menu entry has not the program's icon"
-else
-    fail "no Start-menu entry"
+# Starts the installed program in the background and waits until as many of its main windows show
+# as copies run (1 unless given); each copy also has a hidden window of its own.
+start_installed() {
+    "${emulator[@]}" "$folder/$name.exe" &
+    running=$!
+    local shown
+    for _ in $(seq 200); do
+        shown=$(xwininfo -root -tree 2>/dev/null | grep -ci "\"$name\": (\"$name.exe\"" || true)
+        [ "$shown" -ge "${1:-1}" ] && return 0
+        sleep 0.1
+    done
+    fail "$mode: the installed program showed no window"
+}
+
+# Whether the copy started by start_installed has ended within ten seconds.
+expect_ended() {
+    for _ in $(seq 100); do
+        kill -0 "$running" 2>/dev/null || { wait "$running" || true; return 0; }
+        sleep 0.1
+    done
+    fail "$mode: $1 left the running copy open"
+    kill "$running"
+}
+
+expect_installed() {
+    cmp -s "$folder/$name.exe" "$program" || fail "$mode: $name.exe is not the program"
+    cmp -s "$folder/LICENSE" "$(dirname "$0")/../../../LICENSE" ||
+        fail "$mode: LICENSE is not beside the program"
+    [ -f "$folder/Uninstall.exe" ] || fail "$mode: not installed: Uninstall.exe"
+    expect_version_record "$folder/Uninstall.exe" "$mode: Uninstall.exe"
+    if [ -f "$shortcut" ]; then
+        # The link's flags (at byte 20) say it has an icon location: the installed program's own.
+        link_flags=$(od -An -tu4 -j20 -N4 "$shortcut")
+        { ((link_flags & 0x40)) && x86_64-w64-mingw32-strings -el "$shortcut" |
+            grep -F "$windows_folder\\$name.exe" >/dev/null; } ||
+            fail "$mode: the Start-menu entry has not the program's icon"
+    else
+        fail "$mode: no Start-menu entry"
+    fi
+    expect_value DisplayName REG_SZ "$name"
+    expect_value DisplayVersion REG_SZ "$version"
+    expect_value Publisher REG_SZ "$publisher"
+    expect_value DisplayIcon REG_SZ "$windows_folder\\$name.exe,0"
+    expect_value InstallLocation REG_SZ "$windows_folder"
+    expect_value UninstallString REG_SZ "\"$windows_folder\\Uninstall.exe\""
+    expect_value QuietUninstallString REG_SZ "\"$windows_folder\\Uninstall.exe\" /S"
+    # Each file counts in whole KB.
+    local size_kb=0 file
+    for file in "$name.exe" LICENSE; do
+        size_kb=$((size_kb + ($(stat -c %s "$folder/$file") + 1023) / 1024))
+    done
+    expect_value EstimatedSize REG_DWORD "$(printf '0x%x' "$size_kb")"
+}
+
+# The version record of the installer, and of the uninstaller it writes, says what it is.
+expect_version_record() {  # file, what
+    local text
+    text=$(x86_64-w64-mingw32-strings -el "$1")
+    for value in "$name installer and uninstaller" "$publisher" "$version_text"; do
+        grep -Fxq "$value" <<<"$text" || fail "$2's version record lacks \"$value\""
+    done
+}
+
+round_trip() {  # mode, installer options...
+    mode=$1
+    shift
+    mode_places "$mode"
+    "${emulator[@]}" "$installer" /S "$@" || { fail "$mode: the installer failed"; return; }
+    expect_installed
+    "${emulator[@]}" "$start_and_close" "$windows_folder\\$name.exe" ||
+        fail "$mode: the installed program did not start and close"
+
+    # An upgrade over a running copy: the copy is closed and its exe, changed here so that the
+    # upgrade shows, is replaced.
+    printf x >>"$folder/$name.exe"
+    start_installed
+    "${emulator[@]}" "$installer" /S "$@" || fail "$mode: the upgrade over a running copy failed"
+    expect_ended "the upgrade"
+    expect_installed
+
+    # A copy that does not answer (stopped here) is not closed: a silent upgrade fails with its
+    # own exit code and leaves the files as they were.
+    printf x >>"$folder/$name.exe"
+    start_installed
+    local frozen=() status=0
+    # Only the processes this test started: the program's own among them.
+    mapfile -t frozen < <(for pid in $(pstree -p "$running" | grep -o '([0-9]*)' | tr -d '()'); do
+        grep -qa "$name.exe" "/proc/$pid/cmdline" 2>/dev/null && echo "$pid"
+    done)
+    [ ${#frozen[@]} -gt 0 ] || { fail "$mode: the started program's process not found"; return; }
+    kill -STOP "${frozen[@]}"
+    "${emulator[@]}" "$installer" /S "$@" || status=$?
+    [ "$status" = 3 ] || fail "$mode: an upgrade over a copy that does not close ended with $status"
+    ! cmp -s "$folder/$name.exe" "$program" || fail "$mode: replaced the exe of a copy still open"
+    kill -CONT "${frozen[@]}"
+    "${emulator[@]}" "$installer" /S "$@" || fail "$mode: the upgrade once the copy answers failed"
+    expect_ended "the upgrade once the copy answers"
+    expect_installed
+
+    # The uninstaller run from a copy elsewhere, in place for the folder (_?=), ends only when it
+    # is done, so that what it left can be checked at once.
+    local copy
+    copy=$(mktemp -d "$WINEPREFIX/drive_c/uninstall.XXXXXX")
+    cp "$folder/Uninstall.exe" "$copy/"
+    # Two copies: each is closed.
+    start_installed
+    local first=$running
+    start_installed 2
+    # Through cmd, because Wine would quote a folder with blanks, and the uninstaller takes _?=
+    # only unquoted.
+    "${emulator[@]}" cmd /c "C:\\$(basename "$copy")\\Uninstall.exe /S _?=$windows_folder" ||
+        fail "$mode: the uninstaller failed"
+    expect_ended "the uninstaller"
+    running=$first
+    expect_ended "the uninstaller"
+    rm -r "$copy"
+    [ ! -e "$folder" ] ||
+        fail "$mode: left behind: $(find "$folder" -mindepth 1 | sed "s|$folder/||")"
+    [ ! -e "$shortcut" ] || fail "$mode: left behind: the Start-menu entry"
+    if registry >/dev/null; then fail "$mode: left behind: the Apps & features entry"; fi
+}
+
+expect_version_record "$installer" "the installer"
+round_trip current
+round_trip all /AllUsers
+
+# Windows before 7 SP1: Wine reports Vista to this installer alone.
+mode=old
+mode_places current
+app_key="HKCU\\Software\\Wine\\AppDefaults\\$(basename "$installer")"
+"${emulator[@]}" reg add "$app_key" /v Version /t REG_SZ /d vista /f >/dev/null 2>&1
+if "${emulator[@]}" "$installer" /S; then
+    fail "old Windows: the installer reported success"
 fi
-expect_value DisplayName REG_SZ "$name"
-expect_value DisplayVersion REG_SZ "$version"
-expect_value Publisher REG_SZ "$publisher"
-expect_value DisplayIcon REG_SZ "$windows_folder\\$name.exe,0"
-expect_value UninstallString REG_SZ "\"$windows_folder\\Uninstall.exe\""
-expect_value QuietUninstallString REG_SZ "\"$windows_folder\\Uninstall.exe\" /S"
-size_kb=$(( ($(stat -c %s "$folder/$name.exe") + 1023) / 1024 ))
-expect_value EstimatedSize REG_DWORD "$(printf '0x%x' "$size_kb")"
-
-"${emulator[@]}" "$start_and_close" "$windows_folder\\$name.exe" ||
-    fail "the installed program did not start and close"
-
-# The uninstaller copies itself away and returns at once; its copy removes the files.
-"${emulator[@]}" "$folder/Uninstall.exe" /S || fail "the uninstaller failed"
-for _ in $(seq 300); do
-    [ -e "$folder" ] || break
-    sleep 0.1
-done
-[ ! -e "$folder" ] || fail "left behind: $(find "$folder" -mindepth 1 | sed "s|$folder/||")"
-[ ! -e "$shortcut" ] || fail "left behind: the Start-menu entry"
-registry >/dev/null && fail "left behind: the Apps & features entry"
+"${emulator[@]}" reg delete "$app_key" /f >/dev/null 2>&1
+[ ! -e "$folder" ] || fail "old Windows: the installer installed"
 exit $failed

@@ -43,7 +43,7 @@ set -e
 cp "\$1" "$PWD/finalized-\$(ls "$PWD" | grep -c '^finalized-').exe"
 KEEP
 chmod +x keep-and-sign.sh
-"$makensis" -V2 -DPROGRAM="$PWD/program.exe" -DINSTALLER="$PWD/setup.exe" \
+"$makensis" -V2 -INPUTCHARSET UTF8 -DPROGRAM="$PWD/program.exe" -DINSTALLER="$PWD/setup.exe" \
     -DSIGN="$PWD/keep-and-sign.sh" "$script"
 verifies setup.exe || fail "the installer's signature does not verify: $(cat setup.exe.verify)"
 # The uninstaller is written first, the installer last.
