@@ -1,47 +1,11 @@
 // The installed icon PNGs: each size a whole multiple of 32, and the whole image the 32 x 32
-// drawing below with each of its pixels a sharp square block. The drawing is written out by hand:
-// a cyan pocket calculator with a black outline, a yellow display and light grey keys.
+// drawing by hand with each of its pixels a sharp square block.
 #include <QImage>
 #include <QTest>
 
-namespace {
+#include "tests/icon_drawing.hpp"
 
-// clang-format off
-constexpr const char* drawing[32] = {
-    ".....#####################......",
-    ".....#ccccccccccccccccccc##.....",
-    ".....#ccccccccccccccccccc##.....",
-    ".....#cc###############cc##.....",
-    ".....#cc###############cc##.....",
-    ".....#cc##yyyyyyyyyyyy#cc##.....",
-    ".....#cc##yyyyyyyyyyyy#cc##.....",
-    ".....#cc###############cc##.....",
-    ".....#ccccccccccccccccccc##.....",
-    ".....#cc###c###c###c###cc##.....",
-    ".....#cc#-#c#-#c#-#c#-#cc##.....",
-    ".....#cc###c###c###c###cc##.....",
-    ".....#ccccccccccccccccccc##.....",
-    ".....#cc###c###c###c###cc##.....",
-    ".....#cc#-#c#-#c#-#c#-#cc##.....",
-    ".....#cc###c###c###c###cc##.....",
-    ".....#ccccccccccccccccccc##.....",
-    ".....#cc###c###c###c###cc##.....",
-    ".....#cc#-#c#-#c#-#c#-#cc##.....",
-    ".....#cc###c###c###c###cc##.....",
-    ".....#ccccccccccccccccccc##.....",
-    ".....#cc###c###c###c###cc##.....",
-    ".....#cc#-#c#-#c#-#c#-#cc##.....",
-    ".....#cc###c###c###c#-#cc##.....",
-    ".....#cccccccccccccc#-#cc##.....",
-    ".....#cc#######c###c#-#cc##.....",
-    ".....#cc#-----#c#-#c#-#cc##.....",
-    ".....#cc#######c###c###cc##.....",
-    ".....#ccccccccccccccccccc##.....",
-    ".....#cccccccccccccccccc###.....",
-    ".....######################.....",
-    "......####################......",
-};
-// clang-format on
+namespace {
 
 QRgb colourOf(char pixel) {
     switch (pixel) {
@@ -93,7 +57,7 @@ private slots:
         QString first;
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) {
-                const QRgb expected = colourOf(drawing[y / scale][x / scale]);
+                const QRgb expected = colourOf(kadenzo::testing::iconDrawing[y / scale][x / scale]);
                 const QRgb found = image.pixel(x, y);
                 if (!same(found, expected) && differences++ == 0) {
                     first = QStringLiteral("(%1, %2) is %3, not %4")

@@ -1,30 +1,11 @@
-// The calculator icon, pixel by pixel, against a drawing made by hand from its pixel table:
-// '.' transparent, 'K' black, 'c' cyan, 'y' yellow, 'g' light grey.
+// The calculator icon, pixel by pixel, against the drawing made by hand.
 
 #include <QTest>
 
 #include "qt/icons.hpp"
+#include "tests/icon_drawing.hpp"
 
 namespace {
-
-const char* const expected[32] = {
-    ".....KKKKKKKKKKKKKKKKKKKKK......", ".....KcccccccccccccccccccKK.....",
-    ".....KcccccccccccccccccccKK.....", ".....KccKKKKKKKKKKKKKKKccKK.....",
-    ".....KccKKKKKKKKKKKKKKKccKK.....", ".....KccKKyyyyyyyyyyyyKccKK.....",
-    ".....KccKKyyyyyyyyyyyyKccKK.....", ".....KccKKKKKKKKKKKKKKKccKK.....",
-    ".....KcccccccccccccccccccKK.....", ".....KccKKKcKKKcKKKcKKKccKK.....",
-    ".....KccKgKcKgKcKgKcKgKccKK.....", ".....KccKKKcKKKcKKKcKKKccKK.....",
-    ".....KcccccccccccccccccccKK.....", ".....KccKKKcKKKcKKKcKKKccKK.....",
-    ".....KccKgKcKgKcKgKcKgKccKK.....", ".....KccKKKcKKKcKKKcKKKccKK.....",
-    ".....KcccccccccccccccccccKK.....", ".....KccKKKcKKKcKKKcKKKccKK.....",
-    ".....KccKgKcKgKcKgKcKgKccKK.....", ".....KccKKKcKKKcKKKcKKKccKK.....",
-    ".....KcccccccccccccccccccKK.....", ".....KccKKKcKKKcKKKcKKKccKK.....",
-    ".....KccKgKcKgKcKgKcKgKccKK.....", ".....KccKKKcKKKcKKKcKgKccKK.....",
-    ".....KccccccccccccccKgKccKK.....", ".....KccKKKKKKKcKKKcKgKccKK.....",
-    ".....KccKgggggKcKgKcKgKccKK.....", ".....KccKKKKKKKcKKKcKKKccKK.....",
-    ".....KcccccccccccccccccccKK.....", ".....KccccccccccccccccccKKK.....",
-    ".....KKKKKKKKKKKKKKKKKKKKKK.....", "......KKKKKKKKKKKKKKKKKKKK......",
-};
 
 char symbol(QRgb pixel) {
     if (qAlpha(pixel) == 0) {
@@ -32,13 +13,13 @@ char symbol(QRgb pixel) {
     }
     switch (pixel) {
         case 0xff000000:
-            return 'K';
+            return '#';
         case 0xff00ffff:
             return 'c';
         case 0xffffff00:
             return 'y';
         case 0xffc0c0c0:
-            return 'g';
+            return '-';
         default:
             return '?';
     }
@@ -61,7 +42,8 @@ void IconTest::pixelsAsDrawn() {
         for (int x = 0; x < 32; ++x) {
             row += symbol(icon.pixel(x, y));
         }
-        QCOMPARE(row, QByteArray(expected[y]));
+        const std::string_view drawn = kadenzo::testing::iconDrawing[y];
+        QCOMPARE(row, QByteArray(drawn.data(), static_cast<qsizetype>(drawn.size())));
     }
 }
 

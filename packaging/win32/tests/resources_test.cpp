@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "program/program.hpp"
+#include "tests/icon_drawing.hpp"
 #include "win32/resource_ids.hpp"
 
 namespace {
@@ -270,41 +271,8 @@ const Drawing drawn24{
     ".....###############....",
 };
 
-const Drawing drawn32{
-    ".....#####################......",
-    ".....#ccccccccccccccccccc##.....",
-    ".....#ccccccccccccccccccc##.....",
-    ".....#cc###############cc##.....",
-    ".....#cc###############cc##.....",
-    ".....#cc##yyyyyyyyyyyy#cc##.....",
-    ".....#cc##yyyyyyyyyyyy#cc##.....",
-    ".....#cc###############cc##.....",
-    ".....#ccccccccccccccccccc##.....",
-    ".....#cc###c###c###c###cc##.....",
-    ".....#cc#-#c#-#c#-#c#-#cc##.....",
-    ".....#cc###c###c###c###cc##.....",
-    ".....#ccccccccccccccccccc##.....",
-    ".....#cc###c###c###c###cc##.....",
-    ".....#cc#-#c#-#c#-#c#-#cc##.....",
-    ".....#cc###c###c###c###cc##.....",
-    ".....#ccccccccccccccccccc##.....",
-    ".....#cc###c###c###c###cc##.....",
-    ".....#cc#-#c#-#c#-#c#-#cc##.....",
-    ".....#cc###c###c###c###cc##.....",
-    ".....#ccccccccccccccccccc##.....",
-    ".....#cc###c###c###c###cc##.....",
-    ".....#cc#-#c#-#c#-#c#-#cc##.....",
-    ".....#cc###c###c###c#-#cc##.....",
-    ".....#cccccccccccccc#-#cc##.....",
-    ".....#cc#######c###c#-#cc##.....",
-    ".....#cc#-----#c#-#c#-#cc##.....",
-    ".....#cc#######c###c###cc##.....",
-    ".....#ccccccccccccccccccc##.....",
-    ".....#cccccccccccccccccc###.....",
-    ".....######################.....",
-    "......####################......",
-};
 // clang-format on
+const Drawing drawn32(kadenzo::testing::iconDrawing.begin(), kadenzo::testing::iconDrawing.end());
 
 char letterOf(std::uint32_t pixel) {
     switch (pixel) {
