@@ -12,7 +12,8 @@ const tables = await readJson('KADENZO_WINDOW_BEHAVIOUR');
 const domKeys = { Return: 'Enter', Enter: 'Enter', Space: 'Space', Escape: 'Escape' };
 
 // A text of the tables: written out, or a character repeated, for the very long ones.
-const textOf = (spec) => (typeof spec === 'string' ? spec : spec.repeat.repeat(spec.count));
+const textOf = (written) =>
+    typeof written === 'string' ? written : written.repeat.repeat(written.count);
 
 let site;
 before(async () => {
