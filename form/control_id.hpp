@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kadenzo {
@@ -15,5 +16,15 @@ struct ControlId {
 
     friend constexpr bool operator==(const ControlId&, const ControlId&) = default;
 };
+
+// The name a front-end gives the control: "AfgelegdKM_0" for a member of a control array,
+// "Frame1" for a single control.
+inline std::string controlName(ControlId id) {
+    std::string name(id.name);
+    if (id.index != noIndex) {
+        name += '_' + std::to_string(id.index);
+    }
+    return name;
+}
 
 }  // namespace kadenzo

@@ -17,12 +17,6 @@
 namespace kadenzo {
 namespace {
 
-// "AfgelegdKM_0" for a member of a control array, "Frame1" for a single control.
-QString objectNameOf(ControlId id) {
-    const QString name = toQString(id.name);
-    return id.index == noIndex ? name : name + u'_' + QString::number(id.index);
-}
-
 QLineEdit* createTextBox(const ControlEntry& entry, QWidget* container) {
     auto* box = new QLineEdit(toQString(entry.text), container);
     // Left alone, the toolkit cuts every text box off at 32767 characters.
@@ -62,7 +56,7 @@ QWidget* create(const ControlEntry& entry, QWidget* container) {
             widget = new PushButton(toQString(entry.text), container);
             break;
     }
-    widget->setObjectName(objectNameOf(entry.id));
+    widget->setObjectName(toQString(controlName(entry.id)));
     widget->setFont(qFontOf(entry.font));
     widget->setGeometry(entry.left / twipsPerPixel, entry.top / twipsPerPixel,
                         entry.width / twipsPerPixel, entry.height / twipsPerPixel);

@@ -49,7 +49,7 @@ void LayoutTest::initialTexts_data() {
     QTest::addColumn<QString>("text");
     for (const auto* rows : {&testing::startTexts(), &testing::captionsAtStart()}) {
         for (const testing::StartText& row : *rows) {
-            QTest::newRow(testing::controlName(row.control).c_str()) << toQString(row.text);
+            QTest::newRow(controlName(row.control).c_str()) << toQString(row.text);
         }
     }
 }

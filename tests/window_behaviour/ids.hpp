@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "form/control_id.hpp"
@@ -49,13 +48,6 @@ inline const SectionControls clockTimeControls{
 // The section whose button this is.
 inline const SectionControls& sectionOf(ControlId button) {
     return button == speedControls.button ? speedControls : clockTimeControls;
-}
-
-// The name a control goes by in the tests' reports and in the Qt window: "AfgelegdKM_0" for a
-// member of a control array, "BerSnelheid" for a single control.
-inline std::string controlName(ControlId id) {
-    return id.index == noIndex ? std::string(id.name)
-                               : std::string(id.name) + "_" + std::to_string(id.index);
 }
 
 }  // namespace kadenzo::testing

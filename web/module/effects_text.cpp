@@ -5,14 +5,6 @@
 
 namespace kadenzo {
 
-std::string controlName(ControlId id) {
-    std::string name(id.name);
-    if (id.index != noIndex) {
-        name += '_' + std::to_string(id.index);
-    }
-    return name;
-}
-
 std::string effectsText(const Effects& effects) {
     std::string text;
     for (const Effect& effect : effects) {

@@ -19,8 +19,6 @@
 
 namespace kadenzo {
 
-std::string controlName(ControlId id);
-
 std::string effectsText(const Effects& effects);
 
 }  // namespace kadenzo
