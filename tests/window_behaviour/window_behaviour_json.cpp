@@ -15,38 +15,22 @@
 #include "tests/window_behaviour/messages.hpp"
 #include "tests/window_behaviour/presses.hpp"
 #include "tests/window_behaviour/start_texts.hpp"
+#include "web/module/json_text.hpp"
 
 using namespace kadenzo;
 using namespace kadenzo::testing;
 
 namespace {
 
-std::string quoted(std::string_view text) {
-    std::string json = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            json += escaped;
-        } else {
-            json += c;
-        }
-    }
-    return json + '"';
-}
-
 std::string name(ControlId id) {
-    return quoted(controlName(id));
+    return jsonQuoted(controlName(id));
 }
 
 // Members written as `"key": value`, joined with commas.
 class Members {
 public:
     Members& add(std::string_view key, const std::string& value) {
-        text_ += (text_.empty() ? "" : ", ") + quoted(key) + ": " + value;
+        text_ += (text_.empty() ? "" : ", ") + jsonQuoted(key) + ": " + value;
         return *this;
     }
     std::string object() const { return "{" + text_ + "}"; }
@@ -68,7 +52,7 @@ std::string textsByControl(const std::vector<ControlId>& controls,
                            const std::vector<std::string_view>& texts) {
     Members members;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        members.add(controlName(controls[i]), quoted(texts[i]));
+        members.add(controlName(controls[i]), jsonQuoted(texts[i]));
     }
     return members.object();
 }
@@ -78,9 +62,9 @@ std::string message(const std::optional<ExpectedMessage>& message) {
         return "null";
     }
     return Members()
-        .add("icon", quoted(message->icon == MessageIcon::Warning ? "warning" : "error"))
-        .add("title", quoted(message->title))
-        .add("text", quoted(message->text))
+        .add("icon", jsonQuoted(message->icon == MessageIcon::Warning ? "warning" : "error"))
+        .add("title", jsonQuoted(message->title))
+        .add("text", jsonQuoted(message->text))
         .object();
 }
 
@@ -89,7 +73,7 @@ std::string presses() {
     for (const PressCase& row : pressCases()) {
         const SectionControls& section = sectionOf(row.button);
         rows.push_back(Members()
-                           .add("name", quoted(row.name))
+                           .add("name", jsonQuoted(row.name))
                            .add("button", name(row.button))
                            .add("typed", textsByControl(section.inputs, row.typed))
                            .add("inputsAfter", textsByControl(section.inputs, inputsAfter(row)))
@@ -105,10 +89,10 @@ std::string maximumLengthRows() {
     std::vector<std::string> rows;
     for (const LengthCase& row : maximumLengths()) {
         rows.push_back(Members()
-                           .add("name", quoted(row.name))
+                           .add("name", jsonQuoted(row.name))
                            .add("field", name(row.field))
-                           .add("typed", quoted(row.typed))
-                           .add("kept", quoted(row.kept))
+                           .add("typed", jsonQuoted(row.typed))
+                           .add("kept", jsonQuoted(row.kept))
                            .object());
     }
     return array(rows, "  ");
@@ -116,10 +100,10 @@ std::string maximumLengthRows() {
 
 std::string repeated(const RepeatedText& text) {
     if (text.count == 1) {
-        return quoted(text.piece);
+        return jsonQuoted(text.piece);
     }
     return Members()
-        .add("repeat", quoted(text.piece))
+        .add("repeat", jsonQuoted(text.piece))
         .add("count", std::to_string(text.count))
         .object();
 }
@@ -128,7 +112,7 @@ std::string pastedLengthRows() {
     std::vector<std::string> rows;
     for (const PastedLengthCase& row : pastedLengths()) {
         rows.push_back(Members()
-                           .add("name", quoted(row.name))
+                           .add("name", jsonQuoted(row.name))
                            .add("field", name(row.field))
                            .add("pasted", repeated(row.pasted))
                            .add("kept", repeated(row.kept))
@@ -181,8 +165,8 @@ std::string keys() {
     for (const ButtonKeyCase& row : buttonKeys()) {
         rows.push_back(
             Members()
-                .add("name", quoted(row.name))
-                .add("key", quoted(keyName(row.key)))
+                .add("name", jsonQuoted(row.name))
+                .add("key", jsonQuoted(keyName(row.key)))
                 .add("focus", name(row.focus))
                 .add("presses", row.presses ? "true" : "false")
                 .add("message", row.presses ? message(pressMessageAtStart(row.focus)) : "null")
@@ -194,7 +178,7 @@ std::string keys() {
 std::string texts(const std::vector<StartText>& rows) {
     Members members;
     for (const StartText& row : rows) {
-        members.add(controlName(row.control), quoted(row.text));
+        members.add(controlName(row.control), jsonQuoted(row.text));
     }
     return members.object();
 }
@@ -202,7 +186,7 @@ std::string texts(const std::vector<StartText>& rows) {
 std::string messageTexts() {
     Members members;
     for (const NamedMessage& named : namedMessages) {
-        members.add(named.name, quoted(named.message.text));
+        members.add(named.name, jsonQuoted(named.message.text));
     }
     return members.object();
 }
@@ -223,7 +207,7 @@ int main() {
     };
     std::string json = "{";
     for (const auto& [key, table] : tables) {
-        json += (json.size() == 1 ? "\n  " : ",\n  ") + quoted(key) + ": " + table;
+        json += (json.size() == 1 ? "\n  " : ",\n  ") + jsonQuoted(key) + ": " + table;
     }
     json += "\n}\n";
     return std::fputs(json.c_str(), stdout) < 0 ? 1 : 0;

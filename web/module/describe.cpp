@@ -11,28 +11,11 @@
 #include "form/icon.hpp"
 #include "form/sections.hpp"
 #include "form/window.hpp"
-#include "web/module/effects_text.hpp"
+#include "web/module/json_text.hpp"
 
 namespace {
 
 using namespace kadenzo;
-
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
 
 std::string_view kindName(ControlKind kind) {
     switch (kind) {
@@ -72,7 +55,7 @@ template <typename Ids>
 std::string names(const Ids& ids) {
     std::string out = "[";
     for (const ControlId id : ids) {
-        out += (out.size() > 1 ? "," : "") + quoted(controlName(id));
+        out += (out.size() > 1 ? "," : "") + jsonQuoted(controlName(id));
     }
     return out + ']';
 }
@@ -86,11 +69,11 @@ void printControls() {
             "{\"kind\":\"%s\",\"name\":%s,\"container\":%s,\"left\":%d,\"top\":%d,\"width\":%d,"
             "\"height\":%d,\"points\":%g,\"bold\":%s,\"tabIndex\":%d,\"text\":%s,\"role\":\"%s\","
             "\"maxLength\":%d,\"accessibleName\":%s,\"heading\":%d}%s\n",
-            kindName(c.kind).data(), quoted(controlName(c.id)).c_str(),
-            c.container == mainWindow ? "null" : quoted(controlName(c.container)).c_str(), c.left,
-            c.top, c.width, c.height, font.points, font.bold ? "true" : "false", c.tabIndex,
-            quoted(c.text).c_str(), roleName(c.role).data(), c.maxLength,
-            quoted(accessibleNameOf(c.id)).c_str(), headingLevel(c.text),
+            kindName(c.kind).data(), jsonQuoted(controlName(c.id)).c_str(),
+            c.container == mainWindow ? "null" : jsonQuoted(controlName(c.container)).c_str(),
+            c.left, c.top, c.width, c.height, font.points, font.bold ? "true" : "false", c.tabIndex,
+            jsonQuoted(c.text).c_str(), roleName(c.role).data(), c.maxLength,
+            jsonQuoted(accessibleNameOf(c.id)).c_str(), headingLevel(c.text),
             row + 1 < controls.size() ? "," : "");
     }
     std::printf("],\n");
@@ -100,7 +83,7 @@ void printSections() {
     std::printf("\"sections\":[\n");
     for (std::size_t i = 0; i < sections.size(); ++i) {
         std::printf("{\"button\":%s,\"inputs\":%s,\"results\":%s}%s\n",
-                    quoted(controlName(sections[i].button)).c_str(),
+                    jsonQuoted(controlName(sections[i].button)).c_str(),
                     names(sections[i].inputs).c_str(), names(sections[i].results).c_str(),
                     i + 1 < sections.size() ? "," : "");
     }
@@ -128,7 +111,7 @@ int main() {
     std::printf(
         "{\"title\":%s,\"fontFace\":%s,\"twipsPerPixel\":%d,\"clientWidth\":%d,"
         "\"clientHeight\":%d,\n",
-        quoted(windowTitle).c_str(), quoted(fontFace).c_str(), twipsPerPixel, clientWidth,
+        jsonQuoted(windowTitle).c_str(), jsonQuoted(fontFace).c_str(), twipsPerPixel, clientWidth,
         clientHeight);
     printControls();
     printSections();
