@@ -55,12 +55,7 @@ FieldValue<double> minutesOf(double wholeKmh, Integer16 hundredths, float distan
 // The seconds in the fraction of the minutes, by way of 0.6 and 100 in that order: a fraction of
 // 0.75 gives 44.99999999999999 and so 44 seconds, not 45.
 float secondsOf(double minutes) {
-    double fraction = minutes - std::floor(minutes);
-    // A negative time closer to zero than the doubles below 1 can resolve rounds its fraction up
-    // to 1, which would show 60 seconds; the fraction is truly just below 1.
-    if (fraction == 1.0) {
-        fraction = std::nextafter(1.0, 0.0);
-    }
+    const double fraction = minutes - std::floor(minutes);
     return static_cast<float>(std::floor(fraction * 0.6 * 100.0));
 }
 

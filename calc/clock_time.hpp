@@ -21,7 +21,7 @@ struct ClockTimeInput {
 };
 
 // The result texts of hours, minutes and seconds: whole numbers without leading zeros ("0", "5",
-// "59"; "-1" for a negative time).
+// "59").
 struct ClockTimeResult {
     std::string hours;
     std::string minutes;
@@ -48,8 +48,8 @@ struct ClockTimeOutcome {
 // 4. speed = whole km/h + hundredths / 100; zero: DivisionByZero of Subject::Speed.
 // 5. minutes = (60 / speed) x distance; beyond the double range: Overflow of Subject::Result.
 // 6. seconds = floor(fraction of minutes x 0.6 x 100), hours = floor(floor(minutes) / 60), rest
-//    minutes = floor(minutes) - hours x 60, floor toward negative infinity throughout. Seconds and
-//    rest minutes lie in 0..59 while the minutes are below 2^53 in magnitude.
+//    minutes = floor(minutes) - hours x 60. Seconds and rest minutes lie in 0..59 while the
+//    minutes are below 2^53.
 ClockTimeOutcome calculateClockTime(const ClockTimeInput& input);
 
 }  // namespace kadenzo

@@ -28,8 +28,8 @@ struct SpeedInput {
     std::string_view seconds;
 };
 
-// The result texts: the whole km/h ("12", "-67") and the
-// hundredths as they stand after the decimal comma ("0", "01" to "09", "10" to "99").
+// The result texts: the whole km/h ("12") and the hundredths as they stand after the decimal comma
+// ("0", "01" to "09", "10" to "99").
 struct SpeedResult {
     std::string whole;
     std::string hundredths;
@@ -57,14 +57,14 @@ using SpeedOutcome = std::variant<SpeedResult, InputError, Failure>;
 //    is converted).
 // 4. Hours, minutes, seconds to Integer16: Failure of Subject::Field as above. All three are
 //    converted before the range test, so "60" minutes with "x" seconds is a conversion failure.
-// 5. Minutes > 59, else seconds > 59: Prompt::MinutesSecondsRange. Negative values pass.
+// 5. Minutes > 59, else seconds > 59: Prompt::MinutesSecondsRange.
 // 6. hours x 60, then minutes + hour minutes, in Integer16: Overflow of Subject::ClockTime
 //    (field Field::Hours).
 // 7. t = minutes + float(seconds / 100) / 0.6; t zero: DivisionByZero of Subject::ClockTime.
 // 8. speed = float((60 / t) x distance); beyond range: Overflow of Subject::Result (cannot arise
 //    from Integer16 inputs; neither can a fired status test, also Overflow of Subject::Result).
 // 9. SpeedResult: floor(speed) and floor((speed - floor(speed)) x 100), hundredths 1 to 9 with a
-//    leading "0". Floor rounds toward negative infinity, so -66.666664 gives "-67" and "33".
+//    leading "0".
 SpeedOutcome calculateSpeed(const SpeedInput& input);
 
 }  // namespace kadenzo

@@ -15,42 +15,25 @@
 namespace kadenzo {
 namespace {
 
-// A number text split into its sign and its digits, leading zeros dropped ("-007" gives
-// negative, "7"; "000" gives "").
-struct NumberText {
-    bool negative = false;
-    std::string_view digits;
-};
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::optional<NumberText> parseNumberText(std::string_view text) {
+// The significant digits of a number text, leading zeros dropped ("007" gives "7", "000" gives
+// ""); nullopt for a text that is not a number.
+std::optional<std::string_view> significantDigits(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {
         return std::nullopt;
     }
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-
-    NumberText number;
-    if (text.front() == '+' || text.front() == '-') {
-        number.negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) {
+    if (!std::all_of(text.begin(), text.end(), isDigit)) {
         return std::nullopt;
     }
-    for (const char c : text) {
-        if (!isDigit(c)) {
-            return std::nullopt;
-        }
-    }
-    number.digits = text.substr(std::min(text.find_first_not_of('0'), text.size()));
-    return number;
+    return text.substr(std::min(text.find_first_not_of('0'), text.size()));
 }
 
-// The magnitude of a whole number of at most 309 digits, rounded to the nearest double (ties to
+// The value of a whole number of at most 309 digits, rounded to the nearest double (ties to
 // even); nullopt beyond the double range.
 std::optional<double> digitsToDouble(std::string_view digits) {
 #if __cpp_lib_to_chars
@@ -115,41 +98,40 @@ std::string largeWholeNumberToText(double magnitude) {
 }  // namespace
 
 Checked<Integer16> textToInteger16(std::string_view text) {
-    const auto number = parseNumberText(text);
-    if (!number) {
+    const auto digits = significantDigits(text);
+    if (!digits) {
         return FailureKind::ConversionFailure;
     }
     // Five significant digits reach 99999; more can only be out of range.
-    if (number->digits.size() > 5) {
+    if (digits->size() > 5) {
         return FailureKind::Overflow;
     }
-    std::int32_t magnitude = 0;
-    for (const char c : number->digits) {
-        magnitude = magnitude * 10 + (c - '0');
+    std::int32_t value = 0;
+    for (const char c : *digits) {
+        value = value * 10 + (c - '0');
     }
-    return detail::fitInteger16(number->negative ? -magnitude : magnitude);
+    return detail::fitInteger16(value);
 }
 
 Checked<double> textToDouble(std::string_view text) {
-    const auto number = parseNumberText(text);
-    if (!number) {
+    const auto digits = significantDigits(text);
+    if (!digits) {
         return FailureKind::ConversionFailure;
     }
     // The largest finite double has 309 digits; a longer number is beyond it. This also bounds
     // the work from_chars does on a text of any length.
     constexpr std::size_t maxDigits = std::numeric_limits<double>::max_exponent10 + 1;
-    if (number->digits.size() > maxDigits) {
+    if (digits->size() > maxDigits) {
         return FailureKind::Overflow;
     }
-    double magnitude = 0.0;
-    if (!number->digits.empty()) {
-        const auto converted = digitsToDouble(number->digits);
-        if (!converted) {
-            return FailureKind::Overflow;
-        }
-        magnitude = *converted;
+    if (digits->empty()) {
+        return 0.0;
     }
-    return number->negative ? -magnitude : magnitude;
+    const auto value = digitsToDouble(*digits);
+    if (!value) {
+        return FailureKind::Overflow;
+    }
+    return *value;
 }
 
 std::string integer16ToText(Integer16 value) {

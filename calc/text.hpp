@@ -8,15 +8,17 @@
 
 // Conversions between field texts and numbers.
 //
-// A number is written as: optional spaces, at most one '+' or '-', one or more ASCII digits '0' to
-// '9', optional spaces. Nothing else is a number: no fraction, decimal separator, exponent, digit
-// grouping or other digits. Leading zeros are allowed ("007" is 7).
+// A number is written as: optional spaces, one or more ASCII digits '0' to '9', optional spaces.
+// Nothing else is a number: no sign (every field counts something that cannot be negative, and a
+// "-5" taken silently would compute with a number the runner did not mean), no fraction, decimal
+// separator, exponent, digit grouping or other digits. Leading zeros are allowed ("007" is 7).
 
 namespace kadenzo {
 
 // The Integer16 that `text` spells.
-// - FailureKind::ConversionFailure: `text` is empty or not a number as above (" ", "abc", "1.5").
-// - FailureKind::Overflow: a number outside -32768..32767 ("32768", "-32769", a thousand digits).
+// - FailureKind::ConversionFailure: `text` is empty or not a number as above (" ", "abc", "1.5",
+//   "-5", "+5").
+// - FailureKind::Overflow: a number above 32767 ("32768", a thousand digits).
 Checked<Integer16> textToInteger16(std::string_view text);
 
 // The double nearest to the whole number that `text` spells (ties to even), for any number of

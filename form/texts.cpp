@@ -47,8 +47,9 @@ std::string_view fieldName(Field field) {
 std::string failureText(const Failure& failure) {
     if (failure.subject == Subject::Field && failure.field) {
         const std::string name(fieldName(*failure.field));
+        // Also for an empty field and for a sign: each field takes digits only.
         if (failure.kind == FailureKind::ConversionFailure) {
-            return "De invoer bij " + name + " is geen geheel getal.";
+            return "Vul bij " + name + " een getal in van alleen cijfers.";
         }
         return "De invoer bij " + name + " is te groot om mee te rekenen.";
     }

@@ -1,6 +1,7 @@
 // The clock-time calculation on four texts (separated by newlines): its outcome depends on the
 // texts alone, a second run on the rewritten hundredths rewrites nothing and gives the same
 // results, and the results are the whole hours, rest minutes and seconds of the minutes.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -38,6 +39,7 @@ void checkResult(const ClockTimeResult& result, double minutes) {
     const double hours = number(result.hours);
     const double rest = number(result.minutes);
     const double seconds = number(result.seconds);
+    FUZZ_CHECK(hours >= 0.0);
     FUZZ_CHECK(rest >= 0.0 && rest <= 59.0);
     FUZZ_CHECK(seconds >= 0.0 && seconds <= 59.0);
     FUZZ_CHECK(hours * 60.0 + rest == wholeMinutes);
@@ -63,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (const auto* result = std::get_if<ClockTimeResult>(&outcome.result)) {
+        FUZZ_CHECK(std::all_of(texts.begin(), texts.end(), isNumberText));
         checkResult(*result, minutesOf(input, hundredthsUsed));
     } else {
         // Whole-number speeds and hundredths never give a quotient beyond the doubles.

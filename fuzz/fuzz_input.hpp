@@ -20,6 +20,21 @@ std::array<std::string_view, N> fieldTexts(const std::uint8_t* data, std::size_t
     return texts;
 }
 
+// Whether a field takes `text` as a number: ASCII digits with blanks around them, nothing else.
+inline bool isNumberText(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    const auto last = text.find_last_not_of(' ');
+    for (auto i = first; i <= last; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A failed invariant: abort so the fuzzer keeps the input.
 #define FUZZ_CHECK(condition) \
     do {                      \

@@ -23,14 +23,8 @@ bool isHundredthsText(std::string_view text) {
     return text.size() == 2 && isDigits(text) && text != "00";
 }
 
-// Plain digits with an optional leading '-', no leading zeros, no "-0".
+// Plain digits without leading zeros: no field takes a sign, so no speed is negative.
 bool isWholeText(std::string_view text) {
-    if (!text.empty() && text.front() == '-') {
-        text.remove_prefix(1);
-        if (text == "0") {
-            return false;
-        }
-    }
     return isDigits(text) && (text == "0" || text.front() != '0');
 }
 
@@ -43,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(calculateSpeed(input) == outcome);
 
     if (const auto* result = std::get_if<SpeedResult>(&outcome)) {
+        FUZZ_CHECK(std::all_of(texts.begin(), texts.end(), isNumberText));
         FUZZ_CHECK(isWholeText(result->whole));
         FUZZ_CHECK(isHundredthsText(result->hundredths));
     } else if (const auto* error = std::get_if<InputError>(&outcome)) {
@@ -59,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (failure.subject) {
             case Subject::Field:
                 FUZZ_CHECK(failure.field && failure.kind != FailureKind::DivisionByZero);
+                FUZZ_CHECK((failure.kind == FailureKind::ConversionFailure) !=
+                           isNumberText(texts[static_cast<std::size_t>(*failure.field)]));
                 break;
             case Subject::ClockTime:
                 FUZZ_CHECK(failure.kind == FailureKind::DivisionByZero

@@ -32,7 +32,6 @@ TEST(ClockTimeCalculation, WorkedRows) {
         {{"10", "000", "12", "9"}, "90", {"0", "46", "30"}},
         {{"10", "000", "12", "09"}, notWritten, {"0", "49", "37"}},
         {{"10", "000", "12", "100"}, notWritten, {"0", "46", "9"}},
-        {{"10", "000", "12", "-5"}, notWritten, {"0", "50", "12"}},
         {{"42", "195", "12", "0"}, notWritten, {"3", "30", "58"}},
         {{"42", "195", "10", "0"}, notWritten, {"4", "13", "10"}},
         {{"42", "195", "10", "5"}, "50", {"4", "1", "6"}},
@@ -45,17 +44,16 @@ TEST(ClockTimeCalculation, WorkedRows) {
         {{"1", "050", "9", "0"}, notWritten, {"0", "6", "59"}},
         {{"1", "050", "10", "5"}, "50", {"0", "5", "59"}},
         {{"99", "999", "1", "0"}, notWritten, {"99", "59", "56"}},
-        {{"10", "000", "-12", "0"}, notWritten, {"-1", "10", "0"}},
         {{"10", "000", "0", "01"}, notWritten, {"1000", "0", "0"}},
         {{"0", "000", "12", "0"}, notWritten, {"0", "0", "0"}},
-        // the hundredths rule compares the text exactly: blanks and signs are not "01" to "09"
+        // the hundredths rule compares the text exactly: with blanks it is not "01" to "09"
         {{"10", "000", "12", " 5"}, "50", {"0", "48", "0"}},
-        {{"10", "000", "12", "+01"}, "10", {"0", "49", "35"}},
         {{"10", "000", "12", "05 "}, "50", {"0", "48", "0"}},
+        {{"10", "000", "12", " 01"}, "10", {"0", "49", "35"}},
         // a whole-km/h text beyond the Integer16 range
         {{"10", "000", "40000", "0"}, notWritten, {"0", "0", "0"}},
-        // a zero distance at a negative speed gives negative zero hours, shown as "0"
-        {{"0", "000", "-12", "0"}, notWritten, {"0", "0", "0"}},
+        // the most hours: 99.999 km at 0.01 km/h
+        {{"99", "999", "0", "01"}, notWritten, {"9999", "54", "0"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::PrintToString(row.input));
@@ -76,13 +74,6 @@ TEST(ClockTimeCalculation, SecondClickOnRewrittenTextRewritesNothing) {
     EXPECT_EQ(std::get<ClockTimeResult>(second.result), (ClockTimeResult{"0", "48", "0"}));
 }
 
-TEST(ClockTimeCalculation, TinyNegativeTimeShowsNoSixtySeconds) {
-    // 1 km at -10^20 km/h takes -6e-19 minutes: just below zero, so -1 hour and 59 minutes and
-    // 59 seconds, never a 60 seconds that would come from rounding the fraction up to 1.
-    const auto outcome = calculateClockTime({"1", "0", "-1" + std::string(20, '0'), "0"});
-    EXPECT_EQ(std::get<ClockTimeResult>(outcome.result), (ClockTimeResult{"-1", "59", "59"}));
-}
-
 TEST(ClockTimeCalculation, FailuresNameTheirStepAndKeepTheRewrite) {
     struct FailureRow {
         ClockTimeInput input;
@@ -99,7 +90,7 @@ TEST(ClockTimeCalculation, FailuresNameTheirStepAndKeepTheRewrite) {
     const FailureRow rows[] = {
         {{"0", "000", "0", "0"}, notWritten, zeroSpeed},  // the initial texts
         {{"10", "0", "0", "00"}, notWritten, zeroSpeed},
-        {{"10", "0", "-1", "100"}, notWritten, zeroSpeed},
+        {{"10", "0", "000", "000"}, notWritten, zeroSpeed},
         {{"", "x", "x", "x"}, notWritten, inField(conversion, Field::Kilometres)},
         {{"32768", "0", "1", "0"}, notWritten, inField(overflow, Field::Kilometres)},
         {{"1", "1e3", "1", "0"}, notWritten, inField(conversion, Field::Metres)},
@@ -108,7 +99,19 @@ TEST(ClockTimeCalculation, FailuresNameTheirStepAndKeepTheRewrite) {
         {{"10", "0", "", "5"}, "50", inField(conversion, Field::WholeKmh)},
         {{"10", "0", "12,5", "5"}, "50", inField(conversion, Field::WholeKmh)},
         {{"10", "0", beyondDoubles, "2"}, "20", inField(overflow, Field::WholeKmh)},
-        {{"10", "0", "-0", "0"}, notWritten, zeroSpeed},
+        // a sign is refused: "-12" km/h would otherwise give a negative clock time, and "-1" with
+        // "100" hundredths a speed of zero
+        {{"-5", "0", "12", "0"}, notWritten, inField(conversion, Field::Kilometres)},
+        {{"+5", "0", "12", "0"}, notWritten, inField(conversion, Field::Kilometres)},
+        {{"-0", "0", "12", "0"}, notWritten, inField(conversion, Field::Kilometres)},
+        {{"10", "-50", "12", "0"}, notWritten, inField(conversion, Field::Metres)},
+        {{"10", "0", "-12", "0"}, notWritten, inField(conversion, Field::WholeKmh)},
+        {{"10", "0", "+12", "0"}, notWritten, inField(conversion, Field::WholeKmh)},
+        {{"10", "0", "-0", "0"}, notWritten, inField(conversion, Field::WholeKmh)},
+        {{"10", "0", "-1", "100"}, notWritten, inField(conversion, Field::WholeKmh)},
+        {{"10", "0", "12", "-5"}, notWritten, inField(conversion, Field::Hundredths)},
+        {{"10", "0", "12", "+01"}, notWritten, inField(conversion, Field::Hundredths)},
+        {{"10", "0", "-12", "5"}, "50", inField(conversion, Field::WholeKmh)},
         {{"10", "0", "1:30", "5"}, "50", inField(conversion, Field::WholeKmh)},
         {{"10", "1/2", "12", "5"}, notWritten, inField(conversion, Field::Metres)},
     };

@@ -39,20 +39,10 @@ TEST(SpeedCalculation, WorkedRows) {
         {{"0", "500", "0", "0", "30"}, result("59", "99")},
         {{"0", "0", "0", "10", "0"}, result("0", "0")},
         {{"10", "0", "0", "59", "59"}, result("10", "0")},
-        {{"10", "0", "546", "7", "0"}, result("0", "01")},   // n = 32767
-        {{"10", "0", "0", "-9", "0"}, result("-67", "33")},  // floor toward negative infinity
+        {{"10", "0", "546", "7", "0"}, result("0", "01")},  // n = 32767
         {{"000", "000", "00", "10", "00"}, result("0", "0")},
-        {{" 10 ", "+0", "0", "50", "0"}, result("12", "0")},
+        {{" 10 ", "0 ", "0", "50", "0"}, result("12", "0")},
     });
-}
-
-TEST(SpeedCalculation, ExtremeNegativeTimeGivesPlainDigits) {
-    // 1 km in 1 min -60 s: t is about -4e-8 minutes, a speed beyond ten million km/h.
-    const auto outcome = calculateSpeed({"1", "0", "0", "1", "-60"});
-    const auto* r = std::get_if<SpeedResult>(&outcome);
-    ASSERT_NE(r, nullptr) << ::testing::PrintToString(outcome);
-    EXPECT_EQ(r->whole, "-1509949440");
-    EXPECT_EQ(r->hundredths, "0");
 }
 
 TEST(SpeedCalculation, InputErrorsComeBeforeConversionsAndNameTheField) {
@@ -85,10 +75,8 @@ TEST(SpeedCalculation, FailuresNameTheirStepAndField) {
     checkRows({
         {{"10", "0", "546", "8", "0"}, clockTimeTooLarge},  // minutes + hour minutes
         {{"10", "0", "547", "0", "0"}, clockTimeTooLarge},  // hours x 60
-        {{"10", "0", "-546", "-9", "0"}, clockTimeTooLarge},
+        {{"10", "0", "32767", "0", "0"}, clockTimeTooLarge},
         {{"0", "000", "0", "00", "00"}, zeroClockTime},  // the initial texts
-        {{"1", "0", "0", "-1", "-0"}, result("-60", "0")},
-        {{"1", "0", "1", "-60", "0"}, zeroClockTime},
         {{"abc", "0", "", "", ""}, inField(conversion, Field::Kilometres)},
         {{" ", "0", "0", "50", "0"}, inField(conversion, Field::Kilometres)},
         {{"99999", "x", "0", "50", "0"}, inField(overflow, Field::Kilometres)},
@@ -96,7 +84,18 @@ TEST(SpeedCalculation, FailuresNameTheirStepAndField) {
         {{"1", "0", "x", "y", "z"}, inField(conversion, Field::Hours)},
         {{"1", "0", "1", "y", "99"}, inField(conversion, Field::Minutes)},
         {{"1", "0", "1", "1", "1 0"}, inField(conversion, Field::Seconds)},
-        {{"1", "0", "1", "1", "-32769"}, inField(overflow, Field::Seconds)},
+        {{"1", "0", "1", "1", "32768"}, inField(overflow, Field::Seconds)},
+        // a sign is refused in every field, before any range test: "-9" minutes would otherwise
+        // pass the test against 59 and give a negative speed
+        {{"-5", "0", "0", "50", "0"}, inField(conversion, Field::Kilometres)},
+        {{"+5", "0", "0", "50", "0"}, inField(conversion, Field::Kilometres)},
+        {{"-0", "0", "0", "50", "0"}, inField(conversion, Field::Kilometres)},
+        {{"10", "-50", "0", "50", "0"}, inField(conversion, Field::Metres)},
+        {{"10", "0", "-1", "0", "0"}, inField(conversion, Field::Hours)},
+        {{"10", "0", "+5", "0", "0"}, inField(conversion, Field::Hours)},
+        {{"10", "0", "-0", "50", "0"}, inField(conversion, Field::Hours)},
+        {{"10", "0", "0", "-9", "0"}, inField(conversion, Field::Minutes)},
+        {{"10", "0", "1", "0", "-60"}, inField(conversion, Field::Seconds)},
         // every time text is converted before minutes and seconds are tested against 59
         {{"1", "0", "1", "60", "x"}, inField(conversion, Field::Seconds)},
         {{"1", "0", "1", "1:30", "0"}, inField(conversion, Field::Minutes)},

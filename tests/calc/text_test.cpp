@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 namespace kadenzo {
@@ -24,16 +23,12 @@ TEST(TextToInteger16, ReadsTheNumberSpellingsAndRefusesTheRest) {
         {"05", Integer16{5}},
         {"007", Integer16{7}},
         {"12", Integer16{12}},
-        // blanks around, one sign
+        // blanks around
         {" 12 ", Integer16{12}},
-        {"+5", Integer16{5}},
-        {"-9", Integer16{-9}},
-        {"  -0  ", Integer16{0}},
-        // the range and one past each end
+        {"  0  ", Integer16{0}},
+        // the largest and one past it
         {"32767", Integer16{32767}},
-        {"-32768", Integer16{-32768}},
         {"32768", overflow},
-        {"-32769", overflow},
         {"99999", overflow},
         {"000000000032767", Integer16{32767}},
         {"100000", overflow},
@@ -42,6 +37,13 @@ TEST(TextToInteger16, ReadsTheNumberSpellingsAndRefusesTheRest) {
         {"", conversionFailure},
         {" ", conversionFailure},
         {"abc", conversionFailure},
+        // a sign, even on zero or beyond the range: no field counts below zero
+        {"-5", conversionFailure},
+        {"+5", conversionFailure},
+        {"-0", conversionFailure},
+        {" -9 ", conversionFailure},
+        {"-32768", conversionFailure},
+        {"-99999", conversionFailure},
         {"-", conversionFailure},
         {"+-5", conversionFailure},
         {"--5", conversionFailure},
@@ -79,8 +81,7 @@ TEST(TextToDouble, ReadsWholeNumbersOfAnyLength) {
     const Row rows[] = {
         {"0", 0.0},
         {"40000", 40000.0},
-        {" -12 ", -12.0},
-        {"+7", 7.0},
+        {" 12 ", 12.0},
         // beyond 2^53 the nearest double, ties to even
         {"9007199254740993", 9007199254740992.0},
         {"9007199254740995", 9007199254740996.0},
@@ -102,13 +103,15 @@ TEST(TextToDouble, ReadsWholeNumbersOfAnyLength) {
         {overflowBoundary.substr(0, overflowBoundary.size() - 1) + "1", 1.7976931348623157e308},
         {overflowBoundary, overflow},
         {"1" + std::string(309, '0'), overflow},
-        {"-1" + std::string(309, '0'), overflow},
         // 309 digits, as many as the largest double has, but above it: too large, still a number
         {"2" + std::string(308, '0'), overflow},
-        {"-9" + std::string(308, '9'), overflow},
         {std::string(1000, '0') + "5", 5.0},
         {"", conversionFailure},
         {" ", conversionFailure},
+        {"-12", conversionFailure},
+        {"+7", conversionFailure},
+        {"-0", conversionFailure},
+        {"-1" + std::string(309, '0'), conversionFailure},
         {"1.5", conversionFailure},
         {"1e3", conversionFailure},
         {"inf", conversionFailure},
@@ -121,12 +124,6 @@ TEST(TextToDouble, ReadsWholeNumbersOfAnyLength) {
         SCOPED_TRACE("text \"" + row.text.substr(0, 40) + "\"");
         EXPECT_EQ(textToDouble(row.text), row.expected);
     }
-}
-
-TEST(TextToDouble, SignOfZeroIsKept) {
-    const auto negativeZero = std::get<double>(textToDouble("-0"));
-    EXPECT_EQ(negativeZero, 0.0);
-    EXPECT_TRUE(std::signbit(negativeZero));
 }
 
 TEST(TextToDouble, MegabyteOfDigitsConverts) {

@@ -57,9 +57,9 @@ TEST(SpeedPress, WritesResultsThenDescribesTheAnswer) {
               {{"21", "97", "1", "45", "0"},
                {WriteText{{"BerSnelheidVK", 4}, "12"}, WriteText{{"BerSnelheidAK", 1}, "05"},
                 Describe{speedButton, "Snelheid: 12,05 km per uur"}}},
-              {{"10", "0", "0", "-9", "0"},
-               {WriteText{{"BerSnelheidVK", 4}, "-67"}, WriteText{{"BerSnelheidAK", 1}, "33"},
-                Describe{speedButton, "Snelheid: -67,33 km per uur"}}},
+              {{"12", "700", "1", "0", "0"},
+               {WriteText{{"BerSnelheidVK", 4}, "12"}, WriteText{{"BerSnelheidAK", 1}, "69"},
+                Describe{speedButton, "Snelheid: 12,69 km per uur"}}},
           });
 }
 
@@ -73,7 +73,9 @@ TEST(SpeedPress, MessageThenFocusOnTheFieldToCorrect) {
              {Describe{speedButton, ""}, shown(clockTimeEmptyPrompt),
               SelectField{{"KlokTijdMin", 2}}}},
             {{"10", "0", "0", "60", "x"},
-             {Describe{speedButton, ""}, shown(secondsNotWhole), SelectField{{"KlokTijdSec", 3}}}},
+             {Describe{speedButton, ""}, shown(secondsNotDigits), SelectField{{"KlokTijdSec", 3}}}},
+            {{"10", "0", "-1", "50", "0"},
+             {Describe{speedButton, ""}, shown(hoursNotDigits), SelectField{{"KlokTijdHr", 1}}}},
             // a division by zero has no field to correct
             {{"0", "000", "0", "00", "00"}, {Describe{speedButton, ""}, shown(zeroClockTime)}},
         });
@@ -88,7 +90,7 @@ TEST(ClockTimePress, RewriteComesFirstAlsoBeforeAFailure) {
                 Describe{clockTimeButton, "Kloktijd: 0 uur, 52 minuten, 10 seconden"}}},
               {{"10", "0", "", "5"},
                {WriteText{{"SnelheidAK", 0}, "50"}, Describe{clockTimeButton, ""},
-                shown(wholeKmhNotWhole), SelectField{{"SnelheidVK", 0}}}},
+                shown(wholeKmhNotDigits), SelectField{{"SnelheidVK", 0}}}},
               {{"10", "0", "12", "40000"},
                {Describe{clockTimeButton, ""}, shown(hundredthsTooLarge),
                 SelectField{{"SnelheidAK", 0}}}},

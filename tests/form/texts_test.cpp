@@ -27,13 +27,13 @@ TEST(Texts, FailuresNameTheFieldOrWhatWasWrong) {
         Failure failure;
         testing::ExpectedMessage message;
     } rows[] = {
-        {conversion(Field::Kilometres), kilometresNotWhole},
-        {conversion(Field::Metres), metresNotWhole},
-        {conversion(Field::Hours), hoursNotWhole},
-        {conversion(Field::Minutes), minutesNotWhole},
-        {conversion(Field::Seconds), secondsNotWhole},
-        {conversion(Field::WholeKmh), wholeKmhNotWhole},
-        {conversion(Field::Hundredths), hundredthsNotWhole},
+        {conversion(Field::Kilometres), kilometresNotDigits},
+        {conversion(Field::Metres), metresNotDigits},
+        {conversion(Field::Hours), hoursNotDigits},
+        {conversion(Field::Minutes), minutesNotDigits},
+        {conversion(Field::Seconds), secondsNotDigits},
+        {conversion(Field::WholeKmh), wholeKmhNotDigits},
+        {conversion(Field::Hundredths), hundredthsNotDigits},
         {{Overflow, Subject::Field, Field::Seconds}, secondsTooLarge},
         {{Overflow, Subject::ClockTime, Field::Hours}, clockTimeTooLarge},
         {{DivisionByZero, Subject::ClockTime, {}}, zeroClockTime},

@@ -67,7 +67,7 @@ void WaylandTest::failureShowsAMessage() {
     click(ids::BerSnelheid);
     const QList<ShownDialog> shown = dialogs.take();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].text, toQString(messages::kilometresNotWhole.text));
+    QCOMPARE(shown[0].text, toQString(messages::kilometresNotDigits.text));
     QCOMPARE(shown[0].icon, QMessageBox::Critical);
     QVERIFY(shown[0].modal);
     QVERIFY(window().isVisible());

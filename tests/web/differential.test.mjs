@@ -67,6 +67,11 @@ test(`${presses} random presses give the same effects in the module as natively`
     const press = pressThrough(instance.exports);
     const nativeEffects = native.stdout.split('\n\n');
     assert.equal(nativeEffects.length, all.length + 1);
+    // No field takes a sign, so every text a press writes is plain digits: never a negative time
+    // or speed from a "-" the runner did not mean.
+    const unsigned = /^write\t[^\t]+\t[0-9]+$/;
+    const signedWrite = native.stdout.split('\n').find((line) => line.startsWith('write') && !unsigned.test(line));
+    assert.equal(signedWrite, undefined);
     all.forEach(({ section, texts }, i) => {
         const fromModule = press(section, texts);
         if (fromModule !== nativeEffects[i] + '\n') {

@@ -36,16 +36,19 @@ inline constexpr auto clockTimeEmptyPrompt = prompt(" De Kloktijd velden mogen n
 inline constexpr auto minutesSecondsPrompt =
     prompt(" Het aantal Minuten en Seconden moet liggen tussen 0 en 59 ");
 
-inline constexpr auto kilometresNotWhole =
-    failure("De invoer bij kilometers is geen geheel getal.");
-inline constexpr auto metresNotWhole = failure("De invoer bij meters is geen geheel getal.");
-inline constexpr auto hoursNotWhole = failure("De invoer bij uren is geen geheel getal.");
-inline constexpr auto minutesNotWhole = failure("De invoer bij minuten is geen geheel getal.");
-inline constexpr auto secondsNotWhole = failure("De invoer bij seconden is geen geheel getal.");
-inline constexpr auto wholeKmhNotWhole =
-    failure("De invoer bij snelheid in hele km/uur is geen geheel getal.");
-inline constexpr auto hundredthsNotWhole =
-    failure("De invoer bij honderdsten km/uur is geen geheel getal.");
+// Any text that is not digits with blanks around them, the empty text and a sign included.
+inline constexpr auto kilometresNotDigits =
+    failure("Vul bij kilometers een getal in van alleen cijfers.");
+inline constexpr auto metresNotDigits = failure("Vul bij meters een getal in van alleen cijfers.");
+inline constexpr auto hoursNotDigits = failure("Vul bij uren een getal in van alleen cijfers.");
+inline constexpr auto minutesNotDigits =
+    failure("Vul bij minuten een getal in van alleen cijfers.");
+inline constexpr auto secondsNotDigits =
+    failure("Vul bij seconden een getal in van alleen cijfers.");
+inline constexpr auto wholeKmhNotDigits =
+    failure("Vul bij snelheid in hele km/uur een getal in van alleen cijfers.");
+inline constexpr auto hundredthsNotDigits =
+    failure("Vul bij honderdsten km/uur een getal in van alleen cijfers.");
 inline constexpr auto secondsTooLarge =
     failure("De invoer bij seconden is te groot om mee te rekenen.");
 inline constexpr auto hundredthsTooLarge =
@@ -70,13 +73,13 @@ inline constexpr std::array<NamedMessage, 17> namedMessages{{
     {"metresPrompt", messages::metresPrompt},
     {"clockTimeEmptyPrompt", messages::clockTimeEmptyPrompt},
     {"minutesSecondsPrompt", messages::minutesSecondsPrompt},
-    {"kilometresNotWhole", messages::kilometresNotWhole},
-    {"metresNotWhole", messages::metresNotWhole},
-    {"hoursNotWhole", messages::hoursNotWhole},
-    {"minutesNotWhole", messages::minutesNotWhole},
-    {"secondsNotWhole", messages::secondsNotWhole},
-    {"wholeKmhNotWhole", messages::wholeKmhNotWhole},
-    {"hundredthsNotWhole", messages::hundredthsNotWhole},
+    {"kilometresNotDigits", messages::kilometresNotDigits},
+    {"metresNotDigits", messages::metresNotDigits},
+    {"hoursNotDigits", messages::hoursNotDigits},
+    {"minutesNotDigits", messages::minutesNotDigits},
+    {"secondsNotDigits", messages::secondsNotDigits},
+    {"wholeKmhNotDigits", messages::wholeKmhNotDigits},
+    {"hundredthsNotDigits", messages::hundredthsNotDigits},
     {"secondsTooLarge", messages::secondsTooLarge},
     {"hundredthsTooLarge", messages::hundredthsTooLarge},
     {"clockTimeTooLarge", messages::clockTimeTooLarge},
