@@ -29,6 +29,20 @@ function expectedPlace(name) {
     };
 }
 
+// The longest result the window's fields allow: 99.999 km at 0.01 km/h takes 9999 hours.
+async function pressForTheMostHours(page) {
+    for (const [field, text] of [
+        ['AfgelegdKM_1', '99'],
+        ['AfgelegdMtr_1', '999'],
+        ['SnelheidVK_0', '0'],
+        ['SnelheidAK_0', '01'],
+    ]) {
+        await page.locator(`#${field}`).fill(text);
+    }
+    await page.locator('#BerKlokTijd').click();
+    await page.waitForFunction(() => document.getElementById('BerKlokTijdHr_0').value === '9999');
+}
+
 describe('desktop', () => {
     let site;
     before(async () => {
@@ -73,6 +87,16 @@ describe('desktop', () => {
         await page.close();
     });
 
+    test('a result too long for its box is cut at its edge, not drawn over the label beside it', async () => {
+        const page = await site.open();
+        const label = page.locator('#Label5_5'); // "hr", right of the hours
+        const before = await label.screenshot();
+        await pressForTheMostHours(page);
+        assert.ok(await page.locator('#BerKlokTijdHr_0').evaluate((box) => box.scrollWidth > box.clientWidth));
+        assert.ok((await label.screenshot()).equals(before));
+        await page.close();
+    });
+
     test('the fonts are the table\'s sizes', async () => {
         const page = await site.open();
         const sizes = await page.evaluate(() =>
@@ -94,12 +118,58 @@ describe('desktop', () => {
     });
 });
 
-// The phone's viewports, and one just below the desktop layout.
+// The phone's viewports upright, one just below the desktop layout, and a phone held sideways,
+// which is wider than the window but still a touch screen.
 const phoneSizes = [
     { width: 360, height: 740 },
     { width: 412, height: 915 },
     { width: 659, height: 800 },
+    { width: 844, height: 390 },
 ];
+
+// The controls that stand outside the screen, or whose content does not fit them.
+function cutOff(page) {
+    return page.evaluate(() => {
+        const width = document.documentElement.clientWidth;
+        const controls = [...document.querySelectorAll('main [id]')].filter((e) => !e.matches('.answer'));
+        return {
+            scrollWidth: document.documentElement.scrollWidth,
+            width,
+            cut: controls
+                .filter((e) => {
+                    const box = e.getBoundingClientRect();
+                    return box.left < 0 || box.right > width || e.scrollWidth > e.clientWidth + 1;
+                })
+                .map((e) => e.id),
+        };
+    });
+}
+
+function overlapping(page) {
+    return page.evaluate(() => {
+        const leaves = [...document.querySelectorAll('main :is(.label, input, output, button, legend)')];
+        const boxes = leaves.map((e) => [e.id || e.textContent, e.getBoundingClientRect()]);
+        const pairs = [];
+        boxes.forEach(([a, p], i) => {
+            for (const [b, q] of boxes.slice(i + 1)) {
+                if (p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom) {
+                    pairs.push(`${a} / ${b}`);
+                }
+            }
+        });
+        return pairs;
+    });
+}
+
+// Touch targets smaller than 44 CSS pixels either way.
+function tooSmallToTouch(page, selector) {
+    return page.locator(selector).evaluateAll((elements) =>
+        elements
+            .map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
+            .filter(([, box]) => box.width < 44 || box.height < 44)
+            .map(([name, box]) => `${name} ${box.width} × ${box.height}`),
+    );
+}
 
 for (const viewport of phoneSizes) {
     describe(`phone ${viewport.width} × ${viewport.height}`, () => {
@@ -112,49 +182,39 @@ for (const viewport of phoneSizes) {
         after(() => site?.close());
 
         test('nothing scrolls sideways or is cut off', async () => {
-            const outside = await page.evaluate(() => {
-                const width = document.documentElement.clientWidth;
-                const controls = [...document.querySelectorAll('main [id]')].filter((e) => !e.matches('.answer'));
-                return {
-                    scrollWidth: document.documentElement.scrollWidth,
-                    width,
-                    cut: controls
-                        .filter((e) => {
-                            const box = e.getBoundingClientRect();
-                            return box.left < 0 || box.right > width || e.scrollWidth > e.clientWidth + 1;
-                        })
-                        .map((e) => e.id),
-                };
-            });
+            const outside = await cutOff(page);
             assert.ok(outside.scrollWidth <= outside.width, `${outside.scrollWidth} > ${outside.width}`);
             assert.deepEqual(outside.cut, []);
         });
 
         test('no two controls overlap', async () => {
-            const overlapping = await page.evaluate(() => {
-                const leaves = [...document.querySelectorAll('main :is(.label, input, output, button, legend)')];
-                const boxes = leaves.map((e) => [e.id || e.textContent, e.getBoundingClientRect()]);
-                const pairs = [];
-                boxes.forEach(([a, p], i) => {
-                    for (const [b, q] of boxes.slice(i + 1)) {
-                        if (p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom) {
-                            pairs.push(`${a} / ${b}`);
-                        }
-                    }
-                });
-                return pairs;
-            });
-            assert.deepEqual(overlapping, []);
+            assert.deepEqual(await overlapping(page), []);
         });
 
-        test('fields and buttons are large enough to touch, their text 16 px or more', async () => {
+        test('every field and button is large enough to touch, and all text 16 px or more', async () => {
+            assert.deepEqual(await tooSmallToTouch(page, 'main input, main button'), []);
             const small = await page.evaluate(() =>
                 [...document.querySelectorAll('input, output, main button')]
-                    .map((e) => [e.id, e.getBoundingClientRect(), parseFloat(getComputedStyle(e).fontSize)])
-                    .filter(([, box, size]) => box.width < 24 || box.height < 24 || size < 16)
-                    .map(([id]) => id),
+                    .filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16)
+                    .map((e) => e.id),
             );
             assert.deepEqual(small, []);
+        });
+
+        test('the message\'s OK is large enough to touch', async () => {
+            const other = await site.open();
+            await other.locator('#BerSnelheid').click();
+            await other.getByRole('dialog').waitFor();
+            assert.deepEqual(await tooSmallToTouch(other, 'dialog button'), []);
+            await other.close();
+        });
+
+        test('a result of 9999 hours fits its box, beside its label', async () => {
+            const other = await site.open();
+            await pressForTheMostHours(other);
+            assert.deepEqual((await cutOff(other)).cut, []);
+            assert.deepEqual(await overlapping(other), []);
+            await other.close();
         });
 
         test('number fields bring up a numeric keyboard', async () => {

@@ -10,6 +10,31 @@ export function fontClass({ points, bold }) {
     return `font-${Math.round(points * 100)}${bold ? 'b' : ''}`;
 }
 
+// The two layouts. The window's own, at its full width, is for a mouse or touchpad; on a narrower
+// screen, and on a touch screen whatever its width (a phone held sideways is as wide as a window),
+// the sections stack and everything is large enough to touch. The two queries cover every screen
+// between them, and no screen is in both.
+export function layoutQueries(description) {
+    const width = description.clientWidth / description.twipsPerPixel;
+    const wide = `(min-width: ${width}px)`;
+    return {
+        desktop: `${wide} and (pointer: fine), ${wide} and (pointer: none)`,
+        touch: `(max-width: ${width - 0.02}px), (pointer: coarse)`,
+    };
+}
+
+// The style sheet's `@media (--desktop)` and `@media (--touch)` (custom media, which no browser
+// reads yet) as the queries above.
+export function resolveLayoutQueries(css, description) {
+    const queries = layoutQueries(description);
+    return css.replace(/@media \(--(\w+)\)/g, (rule, name) => {
+        if (!(name in queries)) {
+            throw new Error(`unknown layout ${rule}`);
+        }
+        return `@media ${queries[name]}`;
+    });
+}
+
 // The fonts by class, and each control's place from its frame's outer corner at desktop size.
 export function layoutCss(description) {
     const fonts = new Map();
@@ -23,11 +48,10 @@ export function layoutCss(description) {
         const at = (twips) => px(twips, description.twipsPerPixel);
         return `#${c.name}{left:${at(c.left)};top:${at(c.top)};width:${at(c.width)};height:${at(c.height)}}`;
     });
-    const window = `.window{width:${px(description.clientWidth, description.twipsPerPixel)};height:${px(
-        description.clientHeight,
-        description.twipsPerPixel,
-    )}}`;
-    return `${fontRules.join('\n')}\n@media (min-width: 660px) {\n${window}\n${places.join('\n')}\n}\n`;
+    const width = px(description.clientWidth, description.twipsPerPixel);
+    const height = px(description.clientHeight, description.twipsPerPixel);
+    // Stacked, the sections take no more than the window's width either.
+    return `${fontRules.join('\n')}\n.window{max-width:${width}}\n@media (--desktop) {\n.window{width:${width};height:${height}}\n${places.join('\n')}\n}\n`;
 }
 
 function attributes(list) {

@@ -7,7 +7,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { bundleModules } from './bundle.mjs';
-import { layoutCss, pageHtml } from './page.mjs';
+import { layoutCss, pageHtml, resolveLayoutQueries } from './page.mjs';
 import { iconPng } from './png.mjs';
 
 const [descriptionFile, moduleFile, summary, output] = process.argv.slice(2);
@@ -18,7 +18,10 @@ const description = JSON.parse(await readFile(descriptionFile, 'utf8'));
 await rm(output, { recursive: true, force: true });
 await mkdir(output, { recursive: true });
 
-const css = (await readFile(path.join(sources, 'kadenzo.css'), 'utf8')) + layoutCss(description);
+const css = resolveLayoutQueries(
+    (await readFile(path.join(sources, 'kadenzo.css'), 'utf8')) + layoutCss(description),
+    description,
+);
 const script = await bundleModules(sources, ['main.js']);
 await writeFile(path.join(output, 'index.html'), pageHtml(description, { css, summary, script }));
 await copyFile(moduleFile, path.join(output, 'kadenzo.wasm'));

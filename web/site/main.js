@@ -5,6 +5,7 @@
 import { applyEffects, parseEffects } from './effects.js';
 import { cycleFocus, pressOnceWhenHeld } from './keys.js';
 import { loadModule, pressThrough } from './module.js';
+import { selectWholeTextOnTap } from './taps.js';
 import { keepWholeCharacters } from './whole_characters.js';
 
 const moduleUrl = new URL('kadenzo.wasm', import.meta.url);
@@ -60,6 +61,9 @@ pressOnceWhenHeld(document.querySelector('#melding button'));
 
 for (const field of document.querySelectorAll('input[maxlength]')) {
     keepWholeCharacters(field);
+}
+for (const field of document.querySelectorAll('main input')) {
+    selectWholeTextOnTap(field);
 }
 const focusable = [...document.querySelectorAll('main input, main button')];
 cycleFocus(focusable);
