@@ -17,7 +17,11 @@ struct Applier {
     const ControlWidgets& widgets;
 
     void operator()(const WriteText& write) const {
-        textBoxOf(widgets, write.field)->setText(toQString(write.text));
+        QLineEdit* box = textBoxOf(widgets, write.field);
+        box->setText(toQString(write.text));
+        // A text too long for its box shows its first digits, as a Windows edit box does, not its
+        // last ones: 9999 hours must not look like 999.
+        box->setCursorPosition(0);
     }
 
     void operator()(const ShowMessage& message) const {

@@ -22,6 +22,7 @@ private slots:
     void answersAfterAFailure();
     void rewrittenHundredthsShowWhileTheMessageIsOpen();
     void buttonDescribesTheAnswer();
+    void resultTooLongForItsBoxShowsItsFirstDigits();
 
 private:
     void checkMessage(const PressCase& row);
@@ -120,6 +121,16 @@ void HandlersTest::buttonDescribesTheAnswer() {
     click(ids::BerSnelheid);
     QCOMPARE(dialogs.take().size(), 1);
     QCOMPARE(control(ids::BerSnelheid)->accessibleDescription(), "");
+}
+
+void HandlersTest::resultTooLongForItsBoxShowsItsFirstDigits() {
+    const PressCase& row = pressCase("clock time the most hours");
+    setTexts(clockTimeControls.inputs, toStringList(row.typed));
+    click(ids::BerKlokTijd);
+    QLineEdit* hours = box(ids::BerKlokTijdHr0);
+    QCOMPARE(hours->text(), "9999");
+    QVERIFY(hours->fontMetrics().horizontalAdvance(hours->text()) > hours->contentsRect().width());
+    QCOMPARE(hours->cursorPosition(), 0);
 }
 
 KADENZO_WINDOW_TEST_MAIN(HandlersTest)
