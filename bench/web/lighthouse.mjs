@@ -1,16 +1,16 @@
 // Lighthouse at its default, mobile settings on the site served on 127.0.0.1: the four category
 // scores, and for any below 100 the audits that cost it points.
 //
-// Usage: node bench/web/lighthouse.mjs <site folder> [report.json]
+// Usage: node bench/web/lighthouse.mjs <site folder> [report.json]; Lighthouse is this benchmark's
+// own (bench/web/package.json): tools/bench-web installs it.
 import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
-
+import { chromiumArguments, executablePath } from '../../tests/web/browsers/chromium.mjs';
 import { startServer } from '../../web/build/static_server.mjs';
-import { chromiumArguments } from '../../tests/web/chromium.mjs';
 
 const [site, keep] = process.argv.slice(2);
 const cli = createRequire(import.meta.url).resolve('lighthouse/cli/index.js');
@@ -22,9 +22,15 @@ try {
     // Not a synchronous call: the server answers from this same process.
     await promisify(execFile)(
         'node',
-        [cli, server.url, '--output=json', `--output-path=${report}`, '--quiet',
-         `--chrome-flags=${chromiumArguments.join(' ')} --user-data-dir=${path.join(work, 'profile')}`],
-        { env: { ...process.env, CHROME_PATH: process.env.KADENZO_CHROMIUM ?? '/usr/bin/chromium' } },
+        [
+            cli,
+            server.url,
+            '--output=json',
+            `--output-path=${report}`,
+            '--quiet',
+            `--chrome-flags=--headless ${chromiumArguments.join(' ')} --user-data-dir=${path.join(work, 'profile')}`,
+        ],
+        { env: { ...process.env, CHROME_PATH: executablePath } },
     );
 } finally {
     await server.close();
@@ -41,7 +47,13 @@ for (const category of Object.values(result.categories)) {
         }
     }
 }
-for (const id of ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'cumulative-layout-shift', 'speed-index']) {
+for (const id of [
+    'first-contentful-paint',
+    'largest-contentful-paint',
+    'total-blocking-time',
+    'cumulative-layout-shift',
+    'speed-index',
+]) {
     console.log(`${result.audits[id].title}: ${result.audits[id].displayValue}`);
 }
 await rm(work, { recursive: true, force: true });

@@ -55,7 +55,7 @@ const hex = (text) => (text === '' ? '-' : Buffer.from(text, 'utf8').toString('h
 test(`${presses} random presses give the same effects in the module as natively`, async () => {
     const all = randomPresses(presses);
     const native = spawnSync(process.env.KADENZO_PRESS_EFFECTS, {
-        input: all.map(({ section, texts }) => [section, ...texts.map(hex)].join(' ') + '\n').join(''),
+        input: all.map(({ section, texts }) => `${[section, ...texts.map(hex)].join(' ')}\n`).join(''),
         maxBuffer: 1 << 30,
         encoding: 'utf8',
     });
@@ -74,7 +74,7 @@ test(`${presses} random presses give the same effects in the module as natively`
     assert.equal(signedWrite, undefined);
     all.forEach(({ section, texts }, i) => {
         const fromModule = press(section, texts);
-        if (fromModule !== nativeEffects[i] + '\n') {
+        if (fromModule !== `${nativeEffects[i]}\n`) {
             assert.fail(
                 `press ${i} of section ${section} with ${JSON.stringify(texts)}:\n` +
                     `module:\n${fromModule}\nnative:\n${nativeEffects[i]}\n`,

@@ -1,11 +1,12 @@
-// Where the controls stand. At desktop size each of the 48 is where the window's table puts it,
-// its place summed from its frames' places (a twip is 1/15 CSS pixel); on a phone nothing
-// scrolls sideways, is cut off or overlaps, and every field and button is large enough to touch.
+// Where the controls stand. At desktop size each of the 48 is where the window's table puts them,
+// its place summed from its frames' places (a twip is 1/15 CSS pixel), and a result too long for
+// its box stays inside it; on a phone, upright or sideways, nothing scrolls sideways, is cut off
+// or overlaps, a result box fits its text, and every field and button is large enough to touch.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { desktop, phone } from './chromium.mjs';
-import { readJson, startSite } from './site.mjs';
+import { desktop, engineCan, phone } from './browser.mjs';
+import { fill, readJson, startSite, waitFor } from './site.mjs';
 
 const description = await readJson('KADENZO_DESCRIPTION');
 const twipsPerPixel = 15;
@@ -29,6 +30,17 @@ function expectedPlace(name) {
     };
 }
 
+// Each control's rectangle from the window's corner, by id.
+function shownPlaces(page, ids) {
+    return page.evaluate((names) => {
+        const window = document.querySelector('main').getBoundingClientRect();
+        return names.map((name) => {
+            const box = document.getElementById(name).getBoundingClientRect();
+            return { left: box.left - window.left, top: box.top - window.top, width: box.width, height: box.height };
+        });
+    }, ids);
+}
+
 // The longest result the window's fields allow: 99.999 km at 0.01 km/h takes 9999 hours.
 async function pressForTheMostHours(page) {
     for (const [field, text] of [
@@ -37,10 +49,10 @@ async function pressForTheMostHours(page) {
         ['SnelheidVK_0', '0'],
         ['SnelheidAK_0', '01'],
     ]) {
-        await page.locator(`#${field}`).fill(text);
+        await fill(page, field, text);
     }
-    await page.locator('#BerKlokTijd').click();
-    await page.waitForFunction(() => document.getElementById('BerKlokTijdHr_0').value === '9999');
+    await page.click({ role: 'button', name: 'Kloktijd berekenen: bereken de kloktijd' });
+    await waitFor(page, () => document.getElementById('BerKlokTijdHr_0').value === '9999');
 }
 
 describe('desktop', () => {
@@ -52,52 +64,55 @@ describe('desktop', () => {
 
     test('the window has its size', async () => {
         const page = await site.open();
-        const window = await page.locator('main').boundingBox();
+        const window = await page.evaluate(() => document.querySelector('main').getBoundingClientRect().toJSON());
         assert.deepEqual([window.width, window.height], [9900 / twipsPerPixel, 8055 / twipsPerPixel]);
-        await page.close();
     });
 
     test('all 48 controls stand where the table puts them', async () => {
         const page = await site.open();
-        const window = await page.locator('main').boundingBox();
+        const names = description.controls.map((control) => control.name);
+        const shown = await shownPlaces(page, names);
         const misplaced = [];
-        for (const { name } of description.controls) {
-            const box = await page.locator(`#${name}`).boundingBox();
-            const shown = { left: box.x - window.x, top: box.y - window.y, width: box.width, height: box.height };
+        names.forEach((name, i) => {
             const expected = expectedPlace(name);
-            if (Object.keys(expected).some((side) => Math.abs(shown[side] - expected[side]) > 0.01)) {
-                misplaced.push(`${name}: ${JSON.stringify(shown)}, not ${JSON.stringify(expected)}`);
+            if (Object.keys(expected).some((side) => Math.abs(shown[i][side] - expected[side]) > 0.01)) {
+                misplaced.push(`${name}: ${JSON.stringify(shown[i])}, not ${JSON.stringify(expected)}`);
             }
-        }
+        });
         assert.deepEqual(misplaced, []);
-        assert.equal(description.controls.length, 48);
-        await page.close();
+        assert.equal(names.length, 48);
     });
 
     test('the title line is the heading, each section title a heading below it', async () => {
         const page = await site.open();
-        const headings = await page
-            .getByRole('heading')
-            .evaluateAll((elements) => elements.map((h) => `${h.tagName} ${h.textContent}`));
+        const ids = await page.idsOf({ role: 'heading' });
+        const headings = await page.evaluate(
+            (names) =>
+                names.map(
+                    (name) => `${document.getElementById(name).tagName} ${document.getElementById(name).textContent}`,
+                ),
+            ids,
+        );
         assert.deepEqual(headings, [
             'H1 Bereken de snelheid/tijd bij een afgelegde afstand.',
             'H2 Bereken de snelheid behorend bij een tijd over een afstand.',
             'H2 Bereken de kloktijd behorend bij een snelheid over een afstand.',
         ]);
-        await page.close();
     });
 
     test('a result too long for its box is cut at its edge, not drawn over the label beside it', async () => {
         const page = await site.open();
-        const label = page.locator('#Label5_5'); // "hr", right of the hours
-        const before = await label.screenshot();
+        const before = await page.screenshot('#Label5_5'); // "hr", right of the hours
         await pressForTheMostHours(page);
-        assert.ok(await page.locator('#BerKlokTijdHr_0').evaluate((box) => box.scrollWidth > box.clientWidth));
-        assert.ok((await label.screenshot()).equals(before));
-        await page.close();
+        const hours = await page.evaluate(() => {
+            const box = document.getElementById('BerKlokTijdHr_0');
+            return box.scrollWidth > box.clientWidth;
+        });
+        assert.ok(hours, 'the text is wider than its box');
+        assert.ok((await page.screenshot('#Label5_5')).equals(before));
     });
 
-    test('the fonts are the table\'s sizes', async () => {
+    test("the fonts are the table's sizes", async () => {
         const page = await site.open();
         const sizes = await page.evaluate(() =>
             ['Label1', 'Label2', 'AfgelegdKM_0', 'BerSnelheid', 'Frame6_0', 'Label6'].map((id) => {
@@ -114,24 +129,14 @@ describe('desktop', () => {
             'Frame6_0 11px 700',
             'Label6 11px 400',
         ]);
-        await page.close();
     });
 });
-
-// The phone's viewports upright, one just below the desktop layout, and a phone held sideways,
-// which is wider than the window but still a touch screen.
-const phoneSizes = [
-    { width: 360, height: 740 },
-    { width: 412, height: 915 },
-    { width: 659, height: 800 },
-    { width: 844, height: 390 },
-];
 
 // The controls that stand outside the screen, or whose content does not fit them.
 function cutOff(page) {
     return page.evaluate(() => {
         const width = document.documentElement.clientWidth;
-        const controls = [...document.querySelectorAll('main [id]')].filter((e) => !e.matches('.answer'));
+        const controls = [...document.querySelectorAll('main [id]')].filter((e) => e.getAttribute('role') !== 'status');
         return {
             scrollWidth: document.documentElement.scrollWidth,
             width,
@@ -147,7 +152,7 @@ function cutOff(page) {
 
 function overlapping(page) {
     return page.evaluate(() => {
-        const leaves = [...document.querySelectorAll('main :is(.label, input, output, button, legend)')];
+        const leaves = [...document.querySelectorAll('main :is(h1, h2, span, input, output, button, legend)')];
         const boxes = leaves.map((e) => [e.id || e.textContent, e.getBoundingClientRect()]);
         const pairs = [];
         boxes.forEach(([a, p], i) => {
@@ -163,35 +168,56 @@ function overlapping(page) {
 
 // Touch targets smaller than 44 CSS pixels either way.
 function tooSmallToTouch(page, selector) {
-    return page.locator(selector).evaluateAll((elements) =>
-        elements
-            .map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
-            .filter(([, box]) => box.width < 44 || box.height < 44)
-            .map(([name, box]) => `${name} ${box.width} × ${box.height}`),
+    return page.evaluate(
+        (targets) =>
+            [...document.querySelectorAll(targets)]
+                .map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
+                .filter(([, box]) => box.width < 44 || box.height < 44)
+                .map(([name, box]) => `${name} ${box.width} × ${box.height}`),
+        selector,
     );
 }
 
-for (const viewport of phoneSizes) {
+// The phone upright, one just below the desktop layout, and a phone held sideways, which is
+// wider than the window but still a touch screen.
+const phoneSizes = [
+    { width: 360, height: 740 },
+    { width: 412, height: 915 },
+    { width: 659, height: 800 },
+    { width: 844, height: 390, sideways: true },
+];
+
+for (const { sideways, ...viewport } of phoneSizes) {
     describe(`phone ${viewport.width} × ${viewport.height}`, () => {
         let site;
-        let page;
+        // Held sideways, only the kind of pointer tells a phone from a desktop.
+        const canShow = (t) => !sideways || engineCan(t, 'coarsePointer');
         before(async () => {
             site = await startSite({ ...phone, viewport });
-            page = await site.open();
         });
         after(() => site?.close());
 
-        test('nothing scrolls sideways or is cut off', async () => {
-            const outside = await cutOff(page);
+        test('nothing scrolls sideways or is cut off', async (t) => {
+            if (!canShow(t)) {
+                return;
+            }
+            const outside = await cutOff(await site.open());
             assert.ok(outside.scrollWidth <= outside.width, `${outside.scrollWidth} > ${outside.width}`);
             assert.deepEqual(outside.cut, []);
         });
 
-        test('no two controls overlap', async () => {
-            assert.deepEqual(await overlapping(page), []);
+        test('no two controls overlap', async (t) => {
+            if (!canShow(t)) {
+                return;
+            }
+            assert.deepEqual(await overlapping(await site.open()), []);
         });
 
-        test('every field and button is large enough to touch, and all text 16 px or more', async () => {
+        test('every field and button is large enough to touch, and all text 16 px or more', async (t) => {
+            if (!canShow(t)) {
+                return;
+            }
+            const page = await site.open();
             assert.deepEqual(await tooSmallToTouch(page, 'main input, main button'), []);
             const small = await page.evaluate(() =>
                 [...document.querySelectorAll('input, output, main button')]
@@ -201,35 +227,46 @@ for (const viewport of phoneSizes) {
             assert.deepEqual(small, []);
         });
 
-        test('the message\'s OK is large enough to touch', async () => {
-            const other = await site.open();
-            await other.locator('#BerSnelheid').click();
-            await other.getByRole('dialog').waitFor();
-            assert.deepEqual(await tooSmallToTouch(other, 'dialog button'), []);
-            await other.close();
+        test("the message's OK is large enough to touch", async (t) => {
+            if (!canShow(t)) {
+                return;
+            }
+            const page = await site.open();
+            await page.click({ role: 'button', name: 'Snelheid berekenen: bereken de snelheid' });
+            await waitFor(page, () => document.querySelector('dialog').open);
+            assert.deepEqual(await tooSmallToTouch(page, 'dialog button'), []);
         });
 
-        test('a result of 9999 hours fits its box, beside its label', async () => {
-            const other = await site.open();
-            await pressForTheMostHours(other);
-            assert.deepEqual((await cutOff(other)).cut, []);
-            assert.deepEqual(await overlapping(other), []);
-            await other.close();
+        test('a result of 9999 hours fits its box, beside its label', async (t) => {
+            if (!canShow(t)) {
+                return;
+            }
+            const page = await site.open();
+            await pressForTheMostHours(page);
+            assert.deepEqual((await cutOff(page)).cut, []);
+            assert.deepEqual(await overlapping(page), []);
         });
 
         test('number fields bring up a numeric keyboard', async () => {
-            const modes = await page.locator('input').evaluateAll((inputs) => inputs.map((i) => i.inputMode));
+            const page = await site.open();
+            const modes = await page.evaluate(() => [...document.querySelectorAll('input')].map((i) => i.inputMode));
             assert.equal(modes.length, 9);
             assert.ok(modes.every((mode) => mode === 'numeric'));
         });
 
         test('the sections follow each other, the clock time below the speed', async () => {
-            const speed = await page.getByRole('group', { name: 'Snelheid berekenen' }).boundingBox();
-            const clockTime = await page.getByRole('group', { name: 'Kloktijd berekenen' }).boundingBox();
+            const page = await site.open();
+            const box = (name) => page.evaluateOn({ role: 'group', name }, (e) => e.getBoundingClientRect().toJSON());
+            const speed = await box('Snelheid berekenen');
+            const clockTime = await box('Kloktijd berekenen');
             assert.ok(clockTime.y >= speed.y + speed.height);
         });
 
-        test('no field has the focus at start, which would open the keyboard', async () => {
+        test('no field has the focus at start, which would open the keyboard', async (t) => {
+            if (!engineCan(t, 'coarsePointer')) {
+                return;
+            }
+            const page = await site.open();
             assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
         });
     });

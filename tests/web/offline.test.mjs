@@ -1,23 +1,39 @@
 // Offline and installable: the service worker keeps every file of the site, so that a reload
-// without a network still computes; the manifest makes the page an app named Kadenzo.
+// without a network still computes, and takes the module over from the page, so that a first
+// visit downloads it once; the manifest makes the page an app named Kadenzo.
 import assert from 'node:assert/strict';
 import { readdir } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
 
-import { desktop } from './chromium.mjs';
-import { answerOf, siteFolder, startSite, valueOf } from './site.mjs';
+import { desktop, engineCan } from './browser.mjs';
+import { answerOf, fieldValue, fill, siteFolder, startSite } from './site.mjs';
 
 let site;
-let page;
+// What the server sent of the module on the first visit.
+const moduleRequests = [];
 before(async () => {
-    site = await startSite({ ...desktop, serviceWorkers: 'allow' });
-    page = await site.open();
+    site = await startSite({
+        ...desktop,
+        serviceWorker: true,
+        async intercept(request) {
+            if (new URL(request.url, 'http://localhost').pathname === '/kadenzo.wasm') {
+                moduleRequests.push(request.headers['if-none-match'] ? 'revalidated' : 'downloaded');
+            }
+            return true;
+        },
+    });
+    const page = await site.open();
     // Ready once a worker is active, which it becomes only after its cache is complete.
-    await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
 });
 after(() => site?.close());
 
+test('a first visit downloads the module once, for the page and its service worker', () => {
+    assert.deepEqual(moduleRequests, ['downloaded']);
+});
+
 test('one cache of this build holds every file of the site', async () => {
+    const page = await site.open();
     const cached = await page.evaluate(async () => {
         const names = await caches.keys();
         const cache = await caches.open(names[0]);
@@ -32,27 +48,32 @@ test('one cache of this build holds every file of the site', async () => {
 });
 
 test('without a network the page opens by either of its addresses and computes', async () => {
-    await site.context.setOffline(true);
+    site.setOffline(true);
     try {
-        const byName = await site.context.newPage();
-        await byName.goto(`${site.url}index.html`);
-        assert.equal(await byName.locator('#BerSnelheid').isVisible(), true);
-        await byName.close();
-        await page.reload();
+        let page = await site.open('index.html');
+        assert.equal(await page.evaluate(() => document.getElementById('BerSnelheid') !== null), true);
+        page = await site.open();
         assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
-        const texts = { AfgelegdKM_0: '10', AfgelegdMtr_0: '000', KlokTijdHr_1: '0', KlokTijdMin_2: '49', KlokTijdSec_3: '45' };
+        const texts = {
+            AfgelegdKM_0: '10',
+            AfgelegdMtr_0: '000',
+            KlokTijdHr_1: '0',
+            KlokTijdMin_2: '49',
+            KlokTijdSec_3: '45',
+        };
         for (const [field, text] of Object.entries(texts)) {
-            await page.locator(`#${field}`).fill(text);
+            await fill(page, field, text);
         }
-        await page.locator('#BerSnelheid').click();
+        await page.click({ role: 'button', name: 'Snelheid berekenen: bereken de snelheid' });
         assert.equal(await answerOf(page, 'BerSnelheid'), 'Snelheid: 12,06 km per uur');
-        assert.equal(await valueOf(page, 'BerSnelheidAK_1'), '06');
+        assert.equal(await fieldValue(page, 'BerSnelheidAK_1'), '06');
     } finally {
-        await site.context.setOffline(false);
+        site.setOffline(false);
     }
 });
 
 test('the manifest names the app in Dutch, standalone, with icons of 192 and 512 pixels', async () => {
+    const page = await site.open();
     const manifest = await page.evaluate(async () => {
         const link = document.querySelector('link[rel="manifest"]');
         const read = await (await fetch(link.href)).json();
@@ -75,8 +96,31 @@ test('the manifest names the app in Dutch, standalone, with icons of 192 and 512
     });
 });
 
-test('Chromium finds the page installable', async () => {
-    const session = await site.context.newCDPSession(page);
-    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
-    assert.deepEqual(installabilityErrors, []);
+test("an iPhone's home screen gets an opaque icon of 180 pixels in the page's own colour", async () => {
+    const page = await site.open();
+    const icon = await page.evaluate(async () => {
+        const image = new Image();
+        image.src = document.querySelector('link[rel="apple-touch-icon"]').href;
+        await image.decode();
+        const canvas = document.createElement('canvas');
+        [canvas.width, canvas.height] = [image.naturalWidth, image.naturalHeight];
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
+        return {
+            size: `${canvas.width}x${canvas.height}`,
+            transparent: data.filter((value, i) => i % 4 === 3 && value !== 255).length,
+            corner: `rgb(${data[0]}, ${data[1]}, ${data[2]})`,
+            page: getComputedStyle(document.body).backgroundColor,
+        };
+    });
+    assert.deepEqual(icon, { size: '180x180', transparent: 0, corner: icon.page, page: icon.page });
+});
+
+test('the browser finds the page installable', async (t) => {
+    if (!engineCan(t, 'installability')) {
+        return;
+    }
+    await site.open();
+    assert.deepEqual(await site.browser.installabilityErrors(), []);
 });

@@ -1,9 +1,10 @@
-// What the browser tests share: the built site served on 127.0.0.1 on a free port, Chromium with
-// a fresh profile, a fresh page per case, and the message dialog read as a user sees it.
+// What the browser tests share: the built site served on 127.0.0.1 on a free port, one browser of
+// the engine under test with a page of its own, and the page read as a user meets it.
+import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 
 import { startServer } from '../../web/build/static_server.mjs';
-import { desktop, launchChromium } from './chromium.mjs';
+import { desktop, engine } from './browser.mjs';
 
 export const siteFolder = process.env.KADENZO_SITE;
 
@@ -16,22 +17,42 @@ export async function readJson(variable) {
     }
 }
 
-// Service workers stay out of the way unless a test asks for them: a page they serve from their
-// cache would hide the test's own routes.
-export async function startSite(contextOptions = desktop) {
-    const server = await startServer(siteFolder);
-    const browser = await launchChromium({ serviceWorkers: 'block', ...contextOptions });
+// The site in a browser of its own. Its service worker is refused unless `serviceWorker` is set:
+// a page that a worker serves from its cache would not show what the server does. `intercept`
+// sees each request first, as the server's option of that name.
+export async function startSite({ serviceWorker = false, intercept = async () => true, ...options } = desktop) {
+    let offline = false;
+    const server = await startServer(siteFolder, {
+        async intercept(request, response) {
+            if (offline) {
+                request.socket.destroy();
+                return false;
+            }
+            if (!serviceWorker && new URL(request.url, 'http://localhost').pathname === '/sw.js') {
+                response.writeHead(404).end();
+                return false;
+            }
+            return intercept(request, response);
+        },
+    });
+    const browser = await engine.launch(options);
+    if (engine.cannot.pageErrors) {
+        // A TAP comment, so that the output says what was not checked.
+        console.log(`# ${engine.name} cannot: ${engine.cannot.pageErrors}`);
+    }
     return {
         url: server.url,
-        context: browser.context,
-        async open() {
-            const page = await browser.context.newPage();
-            page.on('pageerror', (error) => {
-                throw error;
-            });
-            await page.goto(server.url);
-            return page;
+        // A fresh load of the page; no error of the previous one goes unnoticed.
+        async open(path = '') {
+            assert.deepEqual(browser.errors ?? [], [], 'the page threw');
+            await browser.page.goto(`${server.url}${path}`);
+            return browser.page;
         },
+        // The server stops answering, as when the network is gone.
+        setOffline(value) {
+            offline = value;
+        },
+        browser,
         async close() {
             await browser.close();
             await server.close();
@@ -39,29 +60,86 @@ export async function startSite(contextOptions = desktop) {
     };
 }
 
+// Waits until `fn`, run in the page with `args`, gives a true value, and returns that value.
+export async function waitFor(page, fn, ...args) {
+    const deadline = Date.now() + 10000;
+    for (;;) {
+        const value = await page.evaluate(fn, ...args);
+        if (value) {
+            return value;
+        }
+        if (Date.now() > deadline) {
+            throw new Error(`waited in vain for ${fn}`);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+}
+
+// Replaces a field's text by typing, as a user does: the text selected, then the keys.
+export async function fill(page, id, text) {
+    await page.click(`#${id}`);
+    await page.evaluate((field) => document.getElementById(field).select(), id);
+    if (text === '') {
+        await page.press('Backspace');
+    } else {
+        await page.type(text);
+    }
+}
+
+// Pastes `text` into a field with Control+V. The clipboard takes the text in the field's click,
+// which the page only then may write to the clipboard.
+export async function paste(page, id, text) {
+    await page.evaluate(
+        (field, pasted) => {
+            document.getElementById(field).addEventListener(
+                'click',
+                () => {
+                    window.kadenzoClipboard = navigator.clipboard.writeText(pasted).then(() => 'written');
+                },
+                { once: true },
+            );
+        },
+        id,
+        text,
+    );
+    await page.click(`#${id}`);
+    await waitFor(page, () => window.kadenzoClipboard);
+    await page.evaluate((field) => document.getElementById(field).select(), id);
+    await page.press('Control+v');
+}
+
 // The message that is open, as shown: its icon, title and text.
 export async function shownMessage(page) {
-    const dialog = page.getByRole('dialog');
-    await dialog.waitFor();
-    return dialog.evaluate((element) => ({
-        icon: element.dataset.icon,
-        title: element.querySelector('h2').textContent,
-        text: element.querySelector('p').textContent,
+    await waitFor(page, () => document.querySelector('dialog')?.open);
+    const icons = { Waarschuwing: 'warning', Fout: 'error' };
+    const shown = await page.evaluateOn({ role: 'dialog' }, (dialog) => ({
+        title: document.getElementById(dialog.getAttribute('aria-labelledby')).textContent,
+        text: document.getElementById(dialog.getAttribute('aria-describedby')).textContent,
+        icons: [...dialog.querySelectorAll('[role=img]')]
+            .filter((icon) => icon.getBoundingClientRect().width > 0)
+            .map((icon) => icon.getAttribute('aria-label')),
     }));
+    assert.equal(shown.icons.length, 1, `icons shown: ${shown.icons}`);
+    return { icon: icons[shown.icons[0]], title: shown.title, text: shown.text };
 }
 
 export async function closeMessage(page) {
-    await page.getByRole('dialog').getByRole('button', { name: 'OK' }).click();
-    await page.getByRole('dialog').waitFor({ state: 'hidden' });
+    await page.click({ role: 'button', name: 'OK' });
+    await waitFor(page, () => !document.querySelector('dialog').open);
 }
+
+export const isMessageOpen = (page) => page.evaluate(() => document.querySelector('dialog').open);
 
 export const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? '');
 
-export const valueOf = (page, id) => page.locator(`#${id}`).evaluate((element) => element.value);
+export const fieldValue = (page, id) => page.evaluate((field) => document.getElementById(field).value, id);
 
-// The answer a screen reader hears after a press of `button`, once it is there.
-export async function answerOf(page, button) {
-    const region = page.locator(`#${button}-antwoord`);
-    await page.waitForFunction((element) => element.textContent !== '', await region.elementHandle());
-    return region.textContent();
+// The answer a screen reader hears after a press of `button`: the button's description, once
+// it is there.
+export function answerOf(page, button) {
+    return waitFor(
+        page,
+        (id) => document.getElementById(document.getElementById(id).getAttribute('aria-describedby')).textContent,
+        button,
+    );
 }

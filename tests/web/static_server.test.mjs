@@ -22,7 +22,9 @@ function get(path, { method = 'GET', headers = {} } = {}) {
         const sent = request({ hostname, port, path, method, headers }, (response) => {
             const chunks = [];
             response.on('data', (chunk) => chunks.push(chunk));
-            response.on('end', () => resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
+            response.on('end', () =>
+                resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }),
+            );
         });
         sent.on('error', reject);
         sent.end();

@@ -1,40 +1,49 @@
-// Renders the site into <folder>/web-*.png: at desktop size and on a phone upright and held
-// sideways, each after computing 10 km 000 m in 0:49:45, and on a phone with the message that a
-// sign in the kilometres brings.
+// Renders the site in Chromium into <folder>/web-*.png: at desktop size and on a phone upright
+// and held sideways, each after computing 10 km 000 m in 0:49:45, and on a phone with the message
+// that a sign in the kilometres brings.
 //
 // Usage: node take_screenshots.mjs <site folder> <output folder>
+import { writeFile } from 'node:fs/promises';
 import path from 'node:path';
 
 import { startServer } from '../../web/build/static_server.mjs';
-import { desktop, launchChromium, phone } from './chromium.mjs';
+import { launch } from './browsers/chromium.mjs';
+import { fill, waitFor } from './site.mjs';
 
 const [site, output] = process.argv.slice(2);
+const phone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, touch: true };
 const speed = { AfgelegdKM_0: '10', AfgelegdMtr_0: '000', KlokTijdHr_1: '0', KlokTijdMin_2: '49', KlokTijdSec_3: '45' };
 const shots = [
     // The desktop picture shows the window alone, as docs/window.png does.
-    { name: 'desktop', options: { ...desktop, viewport: { width: 660, height: 537 } }, typed: speed },
+    { name: 'desktop', options: { viewport: { width: 660, height: 537 } }, typed: speed },
     { name: 'phone', options: phone, typed: speed },
     { name: 'phone-landscape', options: { ...phone, viewport: { width: 844, height: 390 } }, typed: speed },
     { name: 'phone-message', options: phone, typed: { ...speed, AfgelegdKM_0: '-5' } },
 ];
 
-const server = await startServer(site);
+const server = await startServer(site, {
+    // No service worker: the pictures show the page as the server gives it.
+    intercept: async (request, response) => (request.url.endsWith('/sw.js') ? !response.writeHead(404).end() : true),
+});
 try {
     for (const { name, options, typed } of shots) {
-        const { context, close } = await launchChromium({ ...options, serviceWorkers: 'block' });
+        const browser = await launch(options);
         try {
-            const page = await context.newPage();
+            const { page } = browser;
             await page.goto(server.url);
             for (const [field, text] of Object.entries(typed)) {
-                await page.locator(`#${field}`).fill(text);
+                await fill(page, field, text);
             }
-            await page.locator('#BerSnelheid').click();
-            await page.waitForFunction(
-                () => document.getElementById('BerSnelheid-antwoord').textContent !== '' || document.querySelector('dialog[open]'),
+            await page.click('#BerSnelheid');
+            await waitFor(
+                page,
+                () =>
+                    document.getElementById('BerSnelheid-antwoord').textContent !== '' ||
+                    document.querySelector('dialog').open,
             );
-            await page.screenshot({ path: path.join(output, `web-${name}.png`) });
+            await writeFile(path.join(output, `web-${name}.png`), await page.screenshot());
         } finally {
-            await close();
+            await browser.close();
         }
     }
 } finally {

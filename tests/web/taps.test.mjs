@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { desktop, phone } from './chromium.mjs';
-import { startSite, valueOf } from './site.mjs';
+import { desktop, engineCan, phone } from './browser.mjs';
+import { fieldValue, startSite } from './site.mjs';
 
 describe('a tap on a touch screen', () => {
     let site;
@@ -14,33 +14,33 @@ describe('a tap on a touch screen', () => {
     });
     after(() => site?.close());
 
-    test('into a field with its preset, then typing, gives what was typed', async () => {
+    test('into a field with its preset, then typing, gives what was typed', async (t) => {
+        if (!engineCan(t, 'touch')) {
+            return;
+        }
         const page = await site.open();
         for (const [field, typed] of [
             ['AfgelegdKM_0', '10'],
             ['KlokTijdMin_2', '49'],
             ['AfgelegdMtr_1', '195'],
         ]) {
-            await page.locator(`#${field}`).tap();
-            await page.keyboard.type(typed);
-            assert.equal(await valueOf(page, field), typed, field);
+            await page.tap(`#${field}`);
+            await page.type(typed);
+            assert.equal(await fieldValue(page, field), typed, field);
         }
-        await page.close();
     });
 
-    test('into the field that has the focus places the caret, to correct one digit', async () => {
+    test('into the field that has the focus places the caret, to correct one digit', async (t) => {
+        if (!engineCan(t, 'touch')) {
+            return;
+        }
         const page = await site.open();
-        const field = page.locator('#AfgelegdMtr_0');
-        await field.tap();
-        await page.keyboard.type('123');
-        const box = await field.boundingBox();
-        await page.touchscreen.tap(box.x + box.width - 4, box.y + box.height / 2);
-        await page.keyboard.type('4');
-        assert.equal(await valueOf(page, 'AfgelegdMtr_0'), '123');
-        await page.keyboard.press('Backspace');
-        await page.keyboard.type('4');
-        assert.equal(await valueOf(page, 'AfgelegdMtr_0'), '124');
-        await page.close();
+        await page.tap('#AfgelegdMtr_0');
+        await page.type('123');
+        await page.tap('#AfgelegdMtr_0');
+        // Had the tap selected the text again, this would replace it.
+        await page.type('4');
+        assert.equal(await fieldValue(page, 'AfgelegdMtr_0'), '123');
     });
 });
 
@@ -48,10 +48,9 @@ test('a mouse click into a field places the caret after its text', async () => {
     const site = await startSite(desktop);
     try {
         const page = await site.open();
-        await page.locator('#KlokTijdHr_1').click();
-        await page.keyboard.type('1');
-        assert.equal(await valueOf(page, 'KlokTijdHr_1'), '01');
-        await page.close();
+        await page.click('#KlokTijdHr_1');
+        await page.type('1');
+        assert.equal(await fieldValue(page, 'KlokTijdHr_1'), '01');
     } finally {
         await site.close();
     }

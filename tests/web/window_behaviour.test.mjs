@@ -4,16 +4,26 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { answerOf, closeMessage, focusedId, readJson, shownMessage, startSite, valueOf } from './site.mjs';
+import { engine, engineCan } from './browser.mjs';
+import {
+    answerOf,
+    closeMessage,
+    fieldValue,
+    fill,
+    focusedId,
+    isMessageOpen,
+    paste,
+    readJson,
+    shownMessage,
+    startSite,
+    waitFor,
+} from './site.mjs';
 
 // Written by the native build: cmake --build --preset default --target window_behaviour_data.
 const tables = await readJson('KADENZO_WINDOW_BEHAVIOUR');
-// The DOM's names of the keys the tables name.
-const domKeys = { Return: 'Enter', Enter: 'Enter', Space: 'Space', Escape: 'Escape' };
 
 // A text of the tables: written out, or a character repeated, for the very long ones.
-const textOf = (written) =>
-    typeof written === 'string' ? written : written.repeat.repeat(written.count);
+const textOf = (written) => (typeof written === 'string' ? written : written.repeat.repeat(written.count));
 
 let site;
 before(async () => {
@@ -26,134 +36,154 @@ describe('presses', () => {
         test(row.name, async () => {
             const page = await site.open();
             for (const [field, text] of Object.entries(row.typed)) {
-                await page.locator(`#${field}`).fill(text);
+                await fill(page, field, text);
             }
-            await page.locator(`#${row.button}`).click();
+            await page.click(`#${row.button}`);
             if (row.message) {
                 assert.deepEqual(await shownMessage(page), row.message);
                 await closeMessage(page);
+                const focus = row.focusAfter ?? row.button;
+                await waitFor(page, (id) => document.activeElement?.id === id, focus);
                 if (row.focusAfter) {
-                    await page.waitForFunction((id) => document.activeElement?.id === id, row.focusAfter);
-                    const selection = await page.locator(`#${row.focusAfter}`).evaluate((field) => ({
-                        start: field.selectionStart,
-                        end: field.selectionEnd,
-                        length: field.value.length,
-                    }));
+                    const selection = await page.evaluate((id) => {
+                        const field = document.getElementById(id);
+                        return { start: field.selectionStart, end: field.selectionEnd, length: field.value.length };
+                    }, focus);
                     assert.deepEqual(selection, { start: 0, end: selection.length, length: selection.length });
-                } else {
-                    assert.equal(await focusedId(page), row.button);
                 }
             } else {
                 await answerOf(page, row.button);
-                assert.equal(await page.getByRole('dialog').isVisible(), false);
+                assert.equal(await isMessageOpen(page), false);
             }
             for (const [field, text] of Object.entries(row.inputsAfter)) {
-                assert.equal(await valueOf(page, field), text, field);
+                assert.equal(await fieldValue(page, field), text, field);
             }
             for (const [field, text] of Object.entries(row.results)) {
-                assert.equal(await valueOf(page, field), text, field);
+                assert.equal(await fieldValue(page, field), text, field);
             }
-            await page.close();
         });
     }
 });
 
 describe('maximum lengths when typing', () => {
+    // Beyond the Basic Multilingual Plane: an emoji.
+    const astral = /[\u{10000}-\u{10FFFF}]/u;
     for (const row of tables.maximumLengths) {
-        test(row.name, async () => {
+        test(row.name, async (t) => {
+            if (astral.test(row.typed) && !engineCan(t, 'typeAstral')) {
+                return;
+            }
             const page = await site.open();
-            const field = page.locator(`#${row.field}`);
-            await field.fill('');
-            await field.pressSequentially(row.typed);
-            assert.equal(await valueOf(page, row.field), row.kept);
-            await page.close();
+            await fill(page, row.field, '');
+            await page.type(row.typed);
+            assert.equal(await fieldValue(page, row.field), row.kept);
         });
     }
 });
 
 describe('pasted texts', () => {
-    for (const row of tables.pastedLengths) {
-        test(row.name, async () => {
-            await site.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.url });
+    for (const row of [...tables.maximumLengths, ...tables.pastedLengths]) {
+        test(row.name, async (t) => {
             const page = await site.open();
-            await page.evaluate((text) => navigator.clipboard.writeText(text), textOf(row.pasted));
-            const field = page.locator(`#${row.field}`);
-            await field.fill('');
-            await field.press('ControlOrMeta+V');
-            const kept = textOf(row.kept);
-            const value = await valueOf(page, row.field);
+            await paste(page, row.field, textOf(row.pasted ?? row.typed));
+            let kept = textOf(row.kept);
+            if (engine.fieldLength < kept.length) {
+                t.diagnostic(`${engine.name} keeps at most ${engine.fieldLength} characters in a text field`);
+                kept = kept.slice(0, engine.fieldLength);
+            }
+            const value = await fieldValue(page, row.field);
             assert.equal(value.length, kept.length);
             assert.ok(value === kept, `${row.field} holds ${JSON.stringify(value.slice(0, 40))}`);
-            await page.close();
         });
     }
 });
 
 describe('focus cycle', () => {
-    for (const [direction, key] of [['forward', 'Tab'], ['backward', 'Shift+Tab']]) {
+    for (const [direction, key] of [
+        ['forward', 'Tab'],
+        ['backward', 'Shift+Tab'],
+    ]) {
         test(direction, async () => {
             const page = await site.open();
-            await page.locator(`#${tables.focusCycle.start}`).focus();
+            await page.click(`#${tables.focusCycle.start}`);
             const visited = [];
             for (let step = 0; step < tables.focusCycle[direction].length; step += 1) {
-                await page.keyboard.press(key);
+                await page.press(key);
                 visited.push(await focusedId(page));
             }
             assert.deepEqual(visited, tables.focusCycle[direction]);
-            await page.close();
         });
     }
 });
 
 describe('keys on buttons and fields', () => {
+    // The DOM's names of the keys the tables name; the keypad's Enter is Enter to a driver.
+    const keyNames = { Return: 'Enter', Enter: 'Enter', Space: 'Space', Escape: 'Escape' };
     for (const row of tables.buttonKeys) {
-        test(row.name, async () => {
+        test(row.name, async (t) => {
+            if (row.presses && !engineCan(t, 'keyPressesButton')) {
+                return;
+            }
             const page = await site.open();
+            // Onto the control as a user would: a field by a click, a button by Tab from the field
+            // before it (a click would press it).
+            const stops = tables.focusCycle.forward;
+            if (
+                stops.includes(row.focus) &&
+                (await page.evaluate((id) => document.getElementById(id).tagName, row.focus)) === 'BUTTON'
+            ) {
+                await page.click(`#${stops[stops.indexOf(row.focus) - 1]}`);
+                await page.press('Tab');
+            } else {
+                await page.click(`#${row.focus}`);
+            }
+            assert.equal(await focusedId(page), row.focus);
             await page.evaluate(() => {
                 window.pressCount = 0;
-                for (const button of document.querySelectorAll('button[data-section]')) {
+                for (const button of document.querySelectorAll('main button')) {
                     button.addEventListener('click', () => {
                         window.pressCount += 1;
                     });
                 }
             });
-            await page.locator(`#${row.focus}`).focus();
-            await page.keyboard.press(domKeys[row.key]);
-            assert.equal(await page.evaluate(() => window.pressCount), row.presses ? 1 : 0);
+            await page.press(keyNames[row.key]);
             if (row.message) {
                 assert.deepEqual(await shownMessage(page), row.message);
             } else {
-                assert.equal(await page.getByRole('dialog').isVisible(), false);
+                assert.equal(await isMessageOpen(page), false);
+                assert.equal(await focusedId(page), row.focus);
             }
-            await page.close();
+            assert.equal(await page.evaluate(() => window.pressCount), row.presses ? 1 : 0);
         });
     }
 });
 
 describe('at start', () => {
-    let page;
-    before(async () => {
-        page = await site.open();
-    });
-
     test('texts', async () => {
+        const page = await site.open();
         for (const [field, text] of Object.entries(tables.startTexts)) {
-            assert.equal(await valueOf(page, field), text, field);
+            assert.equal(await fieldValue(page, field), text, field);
         }
     });
 
     test('input limits', async () => {
+        const page = await site.open();
         for (const [field, limit] of Object.entries(tables.inputLimits)) {
-            assert.equal(await page.locator(`#${field}`).evaluate((input) => input.maxLength), limit ?? -1, field);
+            const maxLength = await page.evaluate((id) => document.getElementById(id).maxLength, field);
+            assert.equal(maxLength, limit ?? -1, field);
         }
     });
 
     test('captions', async () => {
+        const page = await site.open();
         for (const [control, caption] of Object.entries(tables.captionsAtStart)) {
             // A frame's caption is its legend; a frame without one has none.
-            const shown = await page.locator(`#${control}`).evaluate((element) =>
-                element.matches('.frame') ? (element.querySelector(':scope > legend')?.textContent ?? '') : element.textContent,
-            );
+            const shown = await page.evaluate((id) => {
+                const element = document.getElementById(id);
+                return element.matches('fieldset, div')
+                    ? (element.querySelector(':scope > legend')?.textContent ?? '')
+                    : element.textContent;
+            }, control);
             assert.equal(shown, caption, control);
         }
     });

@@ -2,7 +2,7 @@
 // the window shows before any script has run, nested as the frames hold them.
 
 const escapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };
-const escape = (text) => String(text).replace(/[&<>"]/g, (c) => escapes[c]);
+const escapeHtml = (text) => String(text).replace(/[&<>"]/g, (c) => escapes[c]);
 
 const px = (twips, twipsPerPixel) => `${+(twips / twipsPerPixel).toFixed(4)}px`;
 
@@ -57,7 +57,7 @@ export function layoutCss(description) {
 function attributes(list) {
     return Object.entries(list)
         .filter(([, value]) => value !== undefined && value !== false)
-        .map(([name, value]) => (value === true ? ` ${name}` : ` ${name}="${escape(value)}"`))
+        .map(([name, value]) => (value === true ? ` ${name}` : ` ${name}="${escapeHtml(value)}"`))
         .join('');
 }
 
@@ -70,16 +70,18 @@ function controlMarkup(control, childrenOf, sectionOf) {
         case 'frame': {
             const named = control.text !== '' || control.accessibleName !== '';
             const tag = named ? 'fieldset' : 'div';
-            const legend = control.text ? `<legend>${escape(control.text)}</legend>` : '';
-            return `<${tag}${attributes({ ...common, class: classes('frame') })}>${legend}${children()}</${tag}>`;
+            const legend = control.text ? `<legend>${escapeHtml(control.text)}</legend>` : '';
+            // A frame with a caption says so: the baseline browsers cannot select it by its legend.
+            const kind = control.text ? ['frame', 'captioned'] : ['frame'];
+            return `<${tag}${attributes({ ...common, class: classes(...kind) })}>${legend}${children()}</${tag}>`;
         }
         case 'label': {
             const tag = control.heading ? `h${control.heading}` : 'span';
-            return `<${tag}${attributes({ id: control.name, class: classes('label') })}>${escape(control.text)}</${tag}>`;
+            return `<${tag}${attributes({ id: control.name, class: classes('label') })}>${escapeHtml(control.text)}</${tag}>`;
         }
         case 'textBox':
             if (control.role === 'result') {
-                return `<output${attributes({ ...common, class: classes() })}>${escape(control.text)}</output>`;
+                return `<output${attributes({ ...common, class: classes() })}>${escapeHtml(control.text)}</output>`;
             }
             return `<input${attributes({
                 ...common,
@@ -102,7 +104,7 @@ function controlMarkup(control, childrenOf, sectionOf) {
                     'data-section': section.index,
                     'data-inputs': section.inputs.join(' '),
                     'aria-describedby': answer,
-                })}>${escape(control.text)}</button>` +
+                })}>${escapeHtml(control.text)}</button>` +
                 `<p${attributes({ id: answer, class: 'answer', role: 'status' })}></p>`
             );
         }
@@ -128,19 +130,21 @@ export function pageHtml(description, { css, summary, script }) {
         childrenOf.set(key, [...(childrenOf.get(key) ?? []), control]);
     }
     const sectionOf = new Map(description.sections.map((section, index) => [section.button, { ...section, index }]));
-    const controls = childrenOf.get('').map((control) => controlMarkup(control, childrenOf, sectionOf)).join('\n');
+    const controls = childrenOf
+        .get('')
+        .map((control) => controlMarkup(control, childrenOf, sectionOf))
+        .join('\n');
     return `<!doctype html>
 <html lang="nl">
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>${escape(description.title)}</title>
-<meta name="description" content="${escape(summary)}">
+<title>${escapeHtml(description.title)}</title>
+<meta name="description" content="${escapeHtml(summary)}">
 <meta name="theme-color" content="#ececec">
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" type="image/png" sizes="192x192" href="icon-192.png">
-<link rel="apple-touch-icon" href="icon-192.png">
-<link rel="preload" href="kadenzo.wasm" as="fetch" crossorigin>
+<link rel="apple-touch-icon" href="apple-touch-icon.png">
 <style>
 ${css}</style>
 </head>

@@ -27,15 +27,18 @@ function chunk(type, data) {
     return Buffer.concat([length, typed, crc]);
 }
 
-// `pixels`: size × size entries, "rrggbb" or null for transparent, row by row.
-export function iconPng({ size, pixels }, scale) {
-    const side = size * scale;
+// `pixels`: size × size entries, "rrggbb" or null for transparent, row by row. With a
+// `background` ("rrggbb"), the picture is `side` pixels square, opaque, the icon in its middle.
+export function iconPng({ size, pixels }, scale, { background = null, side = size * scale } = {}) {
+    const margin = Math.floor((side - size * scale) / 2);
     const rows = Buffer.alloc(side * (1 + side * 4));
     for (let y = 0; y < side; y += 1) {
         const row = y * (1 + side * 4);
         rows[row] = 0; // no filter
         for (let x = 0; x < side; x += 1) {
-            const pixel = pixels[Math.floor(y / scale) * size + Math.floor(x / scale)];
+            const [iconX, iconY] = [Math.floor((x - margin) / scale), Math.floor((y - margin) / scale)];
+            const inside = iconX >= 0 && iconX < size && iconY >= 0 && iconY < size;
+            const pixel = (inside ? pixels[iconY * size + iconX] : null) ?? background;
             if (pixel !== null) {
                 rows.writeUInt32BE(((parseInt(pixel, 16) << 8) | 0xff) >>> 0, row + 1 + x * 4);
             }

@@ -4,7 +4,7 @@
 // As a program: node static_server.mjs <folder> [port]; prints the address and serves until
 // stopped. Port 0 (the default) takes a free port.
 import { createHash } from 'node:crypto';
-import { readFile, readdir } from 'node:fs/promises';
+import { readdir, readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -33,9 +33,14 @@ async function readSite(folder) {
     return files;
 }
 
-export async function startServer(folder, { port = 0 } = {}) {
+// `intercept`, for tests, sees each request first and serves it (it returns true), or answers it
+// itself, later, or never.
+export async function startServer(folder, { port = 0, intercept = async () => true } = {}) {
     const files = await readSite(folder);
-    const server = createServer((request, response) => {
+    const server = createServer(async (request, response) => {
+        if (!(await intercept(request, response))) {
+            return;
+        }
         // A request line that is no address at all finds no file, as any unknown path.
         const address = URL.canParse(request.url, 'http://localhost') ? new URL(request.url, 'http://localhost') : null;
         const file = address && files.get(address.pathname);
@@ -66,7 +71,11 @@ export async function startServer(folder, { port = 0 } = {}) {
     });
     return {
         url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((resolve) => server.close(resolve)),
+        close: () => {
+            // Also a request held back, and a browser's connection kept alive.
+            server.closeAllConnections();
+            return new Promise((resolve) => server.close(resolve));
+        },
     };
 }
 

@@ -2,7 +2,7 @@
 //
 // Usage: node write_site.mjs <description.json> <kadenzo.wasm> <summary> <output folder>
 import { createHash } from 'node:crypto';
-import { copyFile, mkdir, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { copyFile, mkdir, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -13,6 +13,8 @@ import { iconPng } from './png.mjs';
 const [descriptionFile, moduleFile, summary, output] = process.argv.slice(2);
 const sources = fileURLToPath(new URL('../site/', import.meta.url));
 const iconSizes = [192, 512];
+// The page's background, as its style sheet has it.
+const background = '#ececec';
 
 const description = JSON.parse(await readFile(descriptionFile, 'utf8'));
 await rm(output, { recursive: true, force: true });
@@ -28,6 +30,16 @@ await copyFile(moduleFile, path.join(output, 'kadenzo.wasm'));
 for (const side of iconSizes) {
     await writeFile(path.join(output, `icon-${side}.png`), iconPng(description.icon, side / description.icon.size));
 }
+// The home screen of an iPhone fills transparent pixels black: its icon is opaque, in the page's
+// own colour, the icon drawn at a whole multiple of its pixels with a margin.
+const touchIconSide = 180;
+await writeFile(
+    path.join(output, 'apple-touch-icon.png'),
+    iconPng(description.icon, Math.floor(touchIconSide / description.icon.size), {
+        side: touchIconSide,
+        background: background.slice(1),
+    }),
+);
 const manifest = {
     name: description.title,
     short_name: description.title,
@@ -36,19 +48,24 @@ const manifest = {
     start_url: './',
     scope: './',
     display: 'standalone',
-    background_color: '#ececec',
-    theme_color: '#ececec',
+    background_color: background,
+    theme_color: background,
     icons: iconSizes.map((side) => ({ src: `icon-${side}.png`, sizes: `${side}x${side}`, type: 'image/png' })),
 };
 await writeFile(path.join(output, 'manifest.webmanifest'), `${JSON.stringify(manifest, null, 2)}\n`);
 
-// The service worker last: its cache is named after the content of every other file.
+// The service worker last: its cache is named after the content of every other file, and it
+// knows each file's own hash, by which it checks the module a page hands over. The page itself is
+// kept as the site's address.
 const files = (await readdir(output)).sort();
-const hash = createHash('sha256');
+const build = createHash('sha256');
+const hashes = {};
 for (const name of files) {
-    hash.update(name).update(await readFile(path.join(output, name)));
+    const content = await readFile(path.join(output, name));
+    build.update(name).update(content);
+    hashes[name === 'index.html' ? './' : name] = createHash('sha256').update(content).digest('hex');
 }
 const worker = (await readFile(path.join(sources, 'sw.js'), 'utf8'))
-    .replace('%BUILD%', hash.digest('hex').slice(0, 16))
-    .replace('%FILES%', JSON.stringify(['./', ...files.filter((name) => name !== 'index.html')]));
+    .replace('%BUILD%', build.digest('hex').slice(0, 16))
+    .replace("'%FILES%'", JSON.stringify(hashes));
 await writeFile(path.join(output, 'sw.js'), worker);

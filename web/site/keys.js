@@ -6,11 +6,11 @@ export function cycleFocus(controls) {
         if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) {
             return;
         }
-        const first = controls[0];
-        const last = controls[controls.length - 1];
-        const wrapTo = event.shiftKey ? (document.activeElement === first ? last : null)
-                                      : (document.activeElement === last ? first : null);
-        if (wrapTo) {
+        // From the last stop Tab goes round to the first, from the first Shift+Tab to the last.
+        const [end, wrapTo] = event.shiftKey
+            ? [controls[0], controls[controls.length - 1]]
+            : [controls[controls.length - 1], controls[0]];
+        if (document.activeElement === end) {
             event.preventDefault();
             wrapTo.focus();
             if (wrapTo instanceof HTMLInputElement) {

@@ -4,7 +4,8 @@
 // imports into the HTML as one script (web/build/bundle.mjs).
 import { applyEffects, parseEffects } from './effects.js';
 import { cycleFocus, pressOnceWhenHeld } from './keys.js';
-import { loadModule, pressThrough } from './module.js';
+import { fetchModule, instantiateModule, pressThrough } from './module.js';
+import { handOverModule, workOffline } from './offline.js';
 import { selectWholeTextOnTap } from './taps.js';
 import { keepWholeCharacters } from './whole_characters.js';
 
@@ -19,10 +20,13 @@ const notLoaded = [
 ];
 
 let calculator = null;
+let handedOver = Promise.resolve();
 // The module, loading at most once at a time; after a failed load the next press tries again.
 function loadCalculator() {
-    calculator ??= loadModule(moduleUrl)
-        .then((instance) => {
+    calculator ??= fetchModule(moduleUrl)
+        .then(async (response) => {
+            handedOver = handOverModule(moduleUrl, response.clone()).catch(() => {});
+            const instance = await instantiateModule(response);
             // From here a press computes at once; the load benchmark reads this mark.
             performance.mark('kadenzo-ready');
             return pressThrough(instance.exports);
@@ -45,8 +49,9 @@ async function press(section, texts) {
     await applyEffects(parseEffects(pressText(section, texts)));
 }
 
-// The module first: the page's preload is fetching it already.
-loadCalculator().catch(() => {});
+// The module first, so that a press finds it there; then the service worker, which takes it over.
+const firstLoad = loadCalculator().catch(() => {});
+addEventListener('load', () => firstLoad.then(() => handedOver).then(workOffline));
 
 let pressing = Promise.resolve();
 for (const button of document.querySelectorAll('button[data-section]')) {
@@ -68,12 +73,9 @@ for (const field of document.querySelectorAll('main input')) {
 const focusable = [...document.querySelectorAll('main input, main button')];
 cycleFocus(focusable);
 
-// On a desktop, typing at once replaces the first field's text; a phone would open its keyboard.
-if (matchMedia('(pointer: fine)').matches) {
+// With a mouse or a keyboard alone, typing at once replaces the first field's text; on a touch
+// screen the focus would open the on-screen keyboard over the page.
+if (!matchMedia('(pointer: coarse)').matches) {
     focusable[0].focus();
     focusable[0].select();
-}
-
-if ('serviceWorker' in navigator) {
-    addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
 }

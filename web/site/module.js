@@ -25,16 +25,22 @@ export function pressThrough(exports) {
     };
 }
 
-// Fetches and instantiates the module at `url`; a server that does not call it application/wasm
+// The module's response from the server, which must be there.
+export async function fetchModule(url) {
+    const response = await fetch(url);
+    if (!response.ok) {
+        throw new Error(`${url}: ${response.status}`);
+    }
+    return response;
+}
+
+// The module instantiated from its response; a server that does not call it application/wasm
 // still works, only without compiling while the bytes arrive.
-export async function loadModule(url) {
+export async function instantiateModule(response) {
+    const copy = response.clone();
     try {
-        return (await WebAssembly.instantiateStreaming(fetch(url))).instance;
+        return (await WebAssembly.instantiateStreaming(response)).instance;
     } catch {
-        const response = await fetch(url);
-        if (!response.ok) {
-            throw new Error(`${url}: ${response.status}`);
-        }
-        return (await WebAssembly.instantiate(await response.arrayBuffer())).instance;
+        return (await WebAssembly.instantiate(await copy.arrayBuffer())).instance;
     }
 }

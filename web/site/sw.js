@@ -1,23 +1,47 @@
 // Keeps the whole site for use offline. Each build has a cache of its own, filled completely
 // before this worker takes over, so a page never mixes files of two builds; older caches go when
 // it does. Every file is revalidated with the server as it is cached, never taken unchecked from
-// the browser's HTTP cache, which may still hold the previous build.
+// the browser's HTTP cache, which may still hold the previous build; only the module that the
+// page of a first visit hands over is taken, if it is this build's.
 const cacheName = 'kadenzo-%BUILD%';
-const files = %FILES%;
+// Each file of the site with the SHA-256 of its content, in hexadecimal.
+const files = '%FILES%';
+const handOver = 'kadenzo-hand-over';
+
+async function sha256(response) {
+    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', await response.arrayBuffer()));
+    return Array.from(digest, (byte) => byte.toString(16).padStart(2, '0')).join('');
+}
+
+async function fill(cache) {
+    const handedOver = await caches.open(handOver);
+    await Promise.all(
+        Object.entries(files).map(async ([file, hash]) => {
+            const given = await handedOver.match(file);
+            if (given && (await sha256(given.clone())) === hash) {
+                return cache.put(file, given);
+            }
+            const response = await fetch(new Request(file, { cache: 'no-cache' }));
+            if (!response.ok) {
+                throw new Error(`${file}: ${response.status}`);
+            }
+            return cache.put(file, response);
+        }),
+    );
+    await caches.delete(handOver);
+}
 
 self.addEventListener('install', (event) => {
-    event.waitUntil(
-        caches
-            .open(cacheName)
-            .then((cache) => cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' })))),
-    );
+    event.waitUntil(caches.open(cacheName).then(fill));
 });
 
 self.addEventListener('activate', (event) => {
     event.waitUntil(
         caches
             .keys()
-            .then((names) => Promise.all(names.filter((name) => name !== cacheName).map((name) => caches.delete(name)))),
+            .then((names) =>
+                Promise.all(names.filter((name) => name !== cacheName).map((name) => caches.delete(name))),
+            ),
     );
 });
 

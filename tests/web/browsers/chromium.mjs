@@ -1,0 +1,39 @@
+// Debian's Chromium, headless, through puppeteer-core: no browser is downloaded. Each launch has
+// a fresh profile of its own, which it removes when closed.
+import puppeteer from 'puppeteer-core';
+
+import { collectErrors, puppeteerPage } from './puppeteer_page.mjs';
+
+export const name = 'chromium';
+export const executablePath = process.env.KADENZO_CHROMIUM ?? '/usr/bin/chromium';
+
+export const chromiumArguments = [
+    '--disable-gpu',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    // As root, Chromium runs only without its sandbox.
+    ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+];
+
+// What this driver cannot do, by what a test needs; Chromium does all of it.
+export const cannot = {};
+
+export async function launch({ viewport, deviceScaleFactor = 1, touch = false }) {
+    const browser = await puppeteer.launch({ executablePath, headless: true, args: chromiumArguments });
+    const [page] = await browser.pages();
+    await page.setViewport({ ...viewport, deviceScaleFactor, isMobile: touch, hasTouch: touch });
+    return {
+        version: await browser.version(),
+        page: puppeteerPage(page),
+        // The errors that scripts of the page threw and did not catch.
+        errors: collectErrors(page),
+        // Whether Chromium would offer to install the page as an app.
+        async installabilityErrors() {
+            const session = await page.createCDPSession();
+            return (await session.send('Page.getInstallabilityErrors')).installabilityErrors;
+        },
+        close: () => browser.close(),
+    };
+}

@@ -1,0 +1,33 @@
+// Debian's Firefox ESR, headless, through puppeteer-core over WebDriver BiDi: no browser and no
+// driver is downloaded. Each launch has a fresh profile of its own, which it removes when closed.
+import puppeteer from 'puppeteer-core';
+
+import { collectErrors, puppeteerPage } from './puppeteer_page.mjs';
+
+export const name = 'firefox';
+const executablePath = process.env.KADENZO_FIREFOX ?? '/usr/bin/firefox-esr';
+
+export const cannot = {
+    typeAstral: 'its driver drops a key of a character beyond the Basic Multilingual Plane, such as an emoji',
+    keyPressesButton: 'Enter and Space from its driver reach a focused button, but no click follows',
+    installability: 'Firefox has no installability report',
+};
+
+export async function launch({ viewport, deviceScaleFactor = 1, touch = false }) {
+    const browser = await puppeteer.launch({
+        browser: 'firefox',
+        executablePath,
+        headless: true,
+        // A touch screen is a coarse pointer; Firefox takes it from these preferences (bit 1:
+        // coarse, 2: fine).
+        extraPrefsFirefox: touch ? { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 } : {},
+    });
+    const [page] = await browser.pages();
+    await page.setViewport({ ...viewport, deviceScaleFactor });
+    return {
+        version: await browser.version(),
+        page: puppeteerPage(page),
+        errors: collectErrors(page),
+        close: () => browser.close(),
+    };
+}
