@@ -43,7 +43,7 @@ struct ControlEntry {
     int maxLength = noLimit;
 };
 
-// The three headings, too long for a row of the table.
+// The three headings' texts, too long for a row of the table.
 inline constexpr std::string_view heading = "Bereken de snelheid/tijd bij een afgelegde afstand.";
 inline constexpr std::string_view speedHeading =
     "Bereken de snelheid behorend bij een tijd over een afstand.";
@@ -151,9 +151,26 @@ constexpr std::string_view accessibleNameOf(ControlId id) {
     return {};
 }
 
+// The window's outline for a screen reader: the title line, and each section's title below it.
+inline constexpr std::array<std::pair<ControlId, int>, 3> headingLevels{{
+    {{"Label1"}, 1},
+    {{"Label2"}, 2},
+    {{"Label3"}, 2},
+}};
+
+// 0 for a control that is no heading.
+constexpr int headingLevelOf(ControlId id) {
+    for (const auto& [control, level] : headingLevels) {
+        if (control == id) {
+            return level;
+        }
+    }
+    return 0;
+}
+
 // A typo in the table shows at compile time: every container comes before what it holds and is a
 // frame (or the window itself), every control lies wholly inside it, every id and tab index is
-// unique, and every accessible name belongs to a control.
+// unique, and every accessible name and heading belongs to a control, each heading to a label.
 namespace detail {
 constexpr bool containersPrecedeAndEnclose() {
     for (std::size_t row = 0; row < controls.size(); ++row) {
@@ -192,10 +209,21 @@ constexpr bool accessibleNamesNameControls() {
     }
     return true;
 }
+
+constexpr bool headingsAreLabels() {
+    for (const auto& [id, level] : headingLevels) {
+        const std::size_t row = rowOf(id);
+        if (row == controls.size() || controls[row].kind != ControlKind::Label || level < 1) {
+            return false;
+        }
+    }
+    return true;
+}
 }  // namespace detail
 
 static_assert(detail::containersPrecedeAndEnclose());
 static_assert(detail::idsAndTabIndicesUnique());
 static_assert(detail::accessibleNamesNameControls());
+static_assert(detail::headingsAreLabels());
 
 }  // namespace kadenzo

@@ -28,6 +28,10 @@ std::string failureText(const Failure& failure);
 // one (not 0), tells whoever looks into it why.
 std::string windowFailureText(unsigned long errorCode);
 
+// The web page's message when its calculations could not be downloaded.
+inline constexpr std::string_view notLoadedText =
+    "De rekenmodule kon niet worden geladen. Controleer de verbinding en probeer het opnieuw.";
+
 // The answers in words: "Snelheid: 12,06 km per uur", "Kloktijd: 1 uur, 41 minuten, 15 seconden".
 std::string speedAnswer(const SpeedResult& result);
 std::string clockTimeAnswer(const ClockTimeResult& result);

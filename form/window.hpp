@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "form/controls.hpp"
@@ -40,5 +41,9 @@ constexpr Font fontOf(FontSize size) {
     }
     return {8.25, false};
 }
+
+// The web page's background, as 0xRRGGBB: a desktop window takes its system's colour, the page
+// has this one in its style, its manifest and its home-screen icon.
+inline constexpr std::uint32_t pageBackground = 0xececec;
 
 }  // namespace kadenzo

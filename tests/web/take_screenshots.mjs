@@ -7,6 +7,7 @@ import { writeFile } from 'node:fs/promises';
 import path from 'node:path';
 
 import { startServer } from '../../web/build/static_server.mjs';
+import { answerIdOf, messageId } from '../../web/site/ids.js';
 import { launch } from './browsers/chromium.mjs';
 import { fill, waitFor } from './site.mjs';
 
@@ -37,9 +38,10 @@ try {
             await page.click('#BerSnelheid');
             await waitFor(
                 page,
-                () =>
-                    document.getElementById('BerSnelheid-antwoord').textContent !== '' ||
-                    document.querySelector('dialog').open,
+                (answer, message) =>
+                    document.getElementById(answer).textContent !== '' || document.getElementById(message).open,
+                answerIdOf('BerSnelheid'),
+                messageId,
             );
             await writeFile(path.join(output, `web-${name}.png`), await page.screenshot());
         } finally {

@@ -1,5 +1,6 @@
 // The page's HTML, written from the window's description: every control in the markup, so that
 // the window shows before any script has run, nested as the frames hold them.
+import { answerIdOf, messageId, messageTextId, messageTitleId } from '../site/ids.js';
 
 const escapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };
 const escapeHtml = (text) => String(text).replace(/[&<>"]/g, (c) => escapes[c]);
@@ -51,7 +52,7 @@ export function layoutCss(description) {
     const width = px(description.clientWidth, description.twipsPerPixel);
     const height = px(description.clientHeight, description.twipsPerPixel);
     // Stacked, the sections take no more than the window's width either.
-    return `${fontRules.join('\n')}\n.window{max-width:${width}}\n@media (--desktop) {\n.window{width:${width};height:${height}}\n${places.join('\n')}\n}\n`;
+    return `:root{--window:${description.background}}\n${fontRules.join('\n')}\n.window{max-width:${width}}\n@media (--desktop) {\n.window{width:${width};height:${height}}\n${places.join('\n')}\n}\n`;
 }
 
 function attributes(list) {
@@ -95,7 +96,7 @@ function controlMarkup(control, childrenOf, sectionOf) {
             })}>`;
         case 'button': {
             const section = sectionOf.get(control.name);
-            const answer = `${control.name}-antwoord`;
+            const answer = answerIdOf(control.name);
             return (
                 `<button${attributes({
                     ...common,
@@ -141,7 +142,7 @@ export function pageHtml(description, { css, summary, script }) {
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>${escapeHtml(description.title)}</title>
 <meta name="description" content="${escapeHtml(summary)}">
-<meta name="theme-color" content="#ececec">
+<meta name="theme-color" content="${description.background}">
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" type="image/png" sizes="192x192" href="icon-192.png">
 <link rel="apple-touch-icon" href="apple-touch-icon.png">
@@ -150,9 +151,9 @@ ${css}</style>
 </head>
 <body>
 <main class="window">${controls}</main>
-<dialog id="melding" aria-labelledby="melding-titel" aria-describedby="melding-tekst">
-<h2 id="melding-titel"></h2>
-<div class="message">${warningIcon}${errorIcon}<p id="melding-tekst"></p></div>
+<dialog id="${messageId}" data-not-loaded="${escapeHtml(description.notLoadedText)}" aria-labelledby="${messageTitleId}" aria-describedby="${messageTextId}">
+<h2 id="${messageTitleId}"></h2>
+<div class="message">${warningIcon}${errorIcon}<p id="${messageTextId}"></p></div>
 <form class="buttons" method="dialog"><button autofocus>OK</button></form>
 </dialog>
 <script type="module">

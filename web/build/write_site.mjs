@@ -13,8 +13,6 @@ import { iconPng } from './png.mjs';
 const [descriptionFile, moduleFile, summary, output] = process.argv.slice(2);
 const sources = fileURLToPath(new URL('../site/', import.meta.url));
 const iconSizes = [192, 512];
-// The page's background, as its style sheet has it.
-const background = '#ececec';
 
 const description = JSON.parse(await readFile(descriptionFile, 'utf8'));
 await rm(output, { recursive: true, force: true });
@@ -37,7 +35,7 @@ await writeFile(
     path.join(output, 'apple-touch-icon.png'),
     iconPng(description.icon, Math.floor(touchIconSide / description.icon.size), {
         side: touchIconSide,
-        background: background.slice(1),
+        background: description.background.slice(1),
     }),
 );
 const manifest = {
@@ -48,8 +46,8 @@ const manifest = {
     start_url: './',
     scope: './',
     display: 'standalone',
-    background_color: background,
-    theme_color: background,
+    background_color: description.background,
+    theme_color: description.background,
     icons: iconSizes.map((side) => ({ src: `icon-${side}.png`, sizes: `${side}x${side}`, type: 'image/png' })),
 };
 await writeFile(path.join(output, 'manifest.webmanifest'), `${JSON.stringify(manifest, null, 2)}\n`);

@@ -1,6 +1,6 @@
 // Prints the window's description as one JSON document, from which the build writes the web
-// page: the window, its 48 controls with their places and accessible names, each section's
-// button, inputs and results, and the icon's pixels.
+// page: the window, its background and the page's own message, its 48 controls with their places
+// and accessible names, each section's button, inputs and results, and the icon's pixels.
 //
 // Usage: kadenzo_describe > description.json
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include "form/controls.hpp"
 #include "form/icon.hpp"
 #include "form/sections.hpp"
+#include "form/texts.hpp"
 #include "form/window.hpp"
 #include "web/module/json_text.hpp"
 
@@ -43,14 +44,6 @@ std::string_view roleName(FieldRole role) {
     return {};
 }
 
-// The title line is the page's heading, each section's title a heading below it.
-int headingLevel(std::string_view text) {
-    if (text == heading) {
-        return 1;
-    }
-    return text == speedHeading || text == clockTimeHeading ? 2 : 0;
-}
-
 template <typename Ids>
 std::string names(const Ids& ids) {
     std::string out = "[";
@@ -73,7 +66,7 @@ void printControls() {
             c.container == mainWindow ? "null" : jsonQuoted(controlName(c.container)).c_str(),
             c.left, c.top, c.width, c.height, font.points, font.bold ? "true" : "false", c.tabIndex,
             jsonQuoted(c.text).c_str(), roleName(c.role).data(), c.maxLength,
-            jsonQuoted(accessibleNameOf(c.id)).c_str(), headingLevel(c.text),
+            jsonQuoted(accessibleNameOf(c.id)).c_str(), headingLevelOf(c.id),
             row + 1 < controls.size() ? "," : "");
     }
     std::printf("],\n");
@@ -110,9 +103,9 @@ void printIcon() {
 int main() {
     std::printf(
         "{\"title\":%s,\"fontFace\":%s,\"twipsPerPixel\":%d,\"clientWidth\":%d,"
-        "\"clientHeight\":%d,\n",
+        "\"clientHeight\":%d,\"background\":\"#%06x\",\"notLoadedText\":%s,\n",
         jsonQuoted(windowTitle).c_str(), jsonQuoted(fontFace).c_str(), twipsPerPixel, clientWidth,
-        clientHeight);
+        clientHeight, static_cast<unsigned>(pageBackground), jsonQuoted(notLoadedText).c_str());
     printControls();
     printSections();
     printIcon();

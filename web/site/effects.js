@@ -1,5 +1,6 @@
 // The effects of a press, read from the module's text form and applied to the page one after
 // another, in their order: a message waits until it is closed before the next effect.
+import { answerIdOf } from './ids.js';
 import { showMessage } from './message.js';
 
 export function parseEffects(text) {
@@ -41,7 +42,7 @@ export async function applyEffects(effects) {
             case 'describe':
                 // The button names this live region as its description; a screen reader speaks
                 // the answer when it changes.
-                document.getElementById(`${effect.control}-antwoord`).textContent = effect.text;
+                document.getElementById(answerIdOf(effect.control)).textContent = effect.text;
                 break;
             default:
                 throw new Error(`unknown effect: ${effect.kind}`);

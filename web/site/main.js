@@ -3,6 +3,7 @@
 // effects; presses are applied one after another. The build puts this module and those it
 // imports into the HTML as one script (web/build/bundle.mjs).
 import { applyEffects, parseEffects } from './effects.js';
+import { messageId } from './ids.js';
 import { cycleFocus, pressOnceWhenHeld } from './keys.js';
 import { fetchModule, instantiateModule, pressThrough } from './module.js';
 import { handOverModule, workOffline } from './offline.js';
@@ -15,7 +16,7 @@ const notLoaded = [
         kind: 'message',
         icon: 'error',
         title: document.title,
-        text: 'De rekenmodule kon niet worden geladen. Controleer de verbinding en probeer het opnieuw.',
+        text: document.getElementById(messageId).dataset.notLoaded,
     },
 ];
 
@@ -62,7 +63,7 @@ for (const button of document.querySelectorAll('button[data-section]')) {
     });
     pressOnceWhenHeld(button);
 }
-pressOnceWhenHeld(document.querySelector('#melding button'));
+pressOnceWhenHeld(document.querySelector(`#${messageId} button`));
 
 for (const field of document.querySelectorAll('input[maxlength]')) {
     keepWholeCharacters(field);
