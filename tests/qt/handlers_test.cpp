@@ -60,14 +60,7 @@ void HandlersTest::checkMessage(const PressCase& row) {
         QCOMPARE(shown.size(), 0);
         return;
     }
-    QCOMPARE(shown.size(), 1);
-    const ExpectedMessage& expected = *row.message;
-    QCOMPARE(shown[0].title, toQString(expected.title));
-    QCOMPARE(shown[0].text, toQString(expected.text));
-    QCOMPARE(shown[0].icon,
-             expected.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Critical);
-    QCOMPARE(shown[0].buttons, QMessageBox::Ok);
-    QVERIFY(shown[0].modal);
+    QCOMPARE(differenceFrom(shown, messageDialog(*row.message)), QString());
 }
 
 void HandlersTest::secondClickGivesTheSameResults() {

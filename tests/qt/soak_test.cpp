@@ -63,10 +63,7 @@ void expect(Expected& expected, const WriteText& write) {
 }
 
 void expect(Expected& expected, const ShowMessage& message) {
-    const auto icon =
-        message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Critical;
-    expected.message = testing::ShownDialog{toQString(message.title), toQString(message.text), icon,
-                                            QMessageBox::Ok, true};
+    expected.message = testing::messageDialog(message);
 }
 
 void expect(Expected& expected, const SelectField& select) {
@@ -461,16 +458,7 @@ QString SoakTest::messageOnlyAsThePressGives(const Step& step) {
                                  : QStringLiteral("message \"%1\" after a calculation with results")
                                        .arg(dialogs[0].text);
     }
-    if (dialogs.size() != 1 || dialogs[0].title != message->title ||
-        dialogs[0].text != message->text || dialogs[0].icon != message->icon ||
-        dialogs[0].buttons != QMessageBox::Ok || !dialogs[0].modal) {
-        return QStringLiteral("%1 message(s) instead of \"%2\": %3")
-            .arg(dialogs.size())
-            .arg(message->text, dialogs.isEmpty()
-                                    ? QString()
-                                    : dialogs[0].title + QStringLiteral(": ") + dialogs[0].text);
-    }
-    return {};
+    return testing::differenceFrom(dialogs, *message);
 }
 
 // Results: those of the pressed button as its calculation gives them, every other one as it was.

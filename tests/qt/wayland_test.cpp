@@ -65,11 +65,8 @@ void WaylandTest::bothButtonsAnswer() {
 void WaylandTest::failureShowsAMessage() {
     typeWithKeys({ids::AfgelegdKM0}, {"x"});
     click(ids::BerSnelheid);
-    const QList<ShownDialog> shown = dialogs.take();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].text, toQString(messages::kilometresNotDigits.text));
-    QCOMPARE(shown[0].icon, QMessageBox::Critical);
-    QVERIFY(shown[0].modal);
+    QCOMPARE(differenceFrom(dialogs.take(), messageDialog(messages::kilometresNotDigits)),
+             QString());
     QVERIFY(window().isVisible());
 }
 

@@ -15,6 +15,25 @@ QStringList toStringList(const std::vector<std::string_view>& texts) {
     return list;
 }
 
+QString differenceFrom(const QList<ShownDialog>& shown, const ShownDialog& expected) {
+    if (shown.size() == 1 && shown[0].title == expected.title && shown[0].text == expected.text &&
+        shown[0].icon == expected.icon && shown[0].buttons == expected.buttons &&
+        shown[0].modal == expected.modal) {
+        return {};
+    }
+    QStringList seen;
+    for (const ShownDialog& dialog : shown) {
+        seen << QStringLiteral("%1: %2 (icon %3, buttons %4, %5)")
+                    .arg(dialog.title, dialog.text)
+                    .arg(dialog.icon)
+                    .arg(dialog.buttons.toInt())
+                    .arg(dialog.modal ? QStringLiteral("modal") : QStringLiteral("not modal"));
+    }
+    return QStringLiteral("%1 dialog(s) instead of \"%2\": %3")
+        .arg(shown.size())
+        .arg(expected.text, seen.join(QStringLiteral("; ")));
+}
+
 DialogWatch::DialogWatch() {
     connect(&timer_, &QTimer::timeout, this, &DialogWatch::closeModalDialog);
     timer_.start(10);

@@ -12,8 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "form/effects.hpp"
 #include "qt/application.hpp"
 #include "qt/main_window.hpp"
+#include "qt/utf8_text.hpp"
 #include "tests/window_behaviour/ids.hpp"
 
 namespace kadenzo::testing {
@@ -29,6 +31,17 @@ struct ShownDialog {
     QMessageBox::StandardButtons buttons;
     bool modal = false;
 };
+
+// The dialog that shows one of the window's messages: its title, text and icon, OK alone, modal.
+template <typename Message>
+ShownDialog messageDialog(const Message& message) {
+    const auto icon =
+        message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Critical;
+    return {toQString(message.title), toQString(message.text), icon, QMessageBox::Ok, true};
+}
+
+// Empty when the dialogs shown are exactly the one expected; otherwise what was shown instead.
+QString differenceFrom(const QList<ShownDialog>& shown, const ShownDialog& expected);
 
 // Closes every modal dialog soon after it opens, the way a user presses OK, and records what it
 // showed: a test takes the dialogs it expects and checks them, and any other one fails the test
