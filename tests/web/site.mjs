@@ -5,6 +5,7 @@ import { readFile } from 'node:fs/promises';
 
 import { startServer } from '../../web/build/static_server.mjs';
 import { desktop, engine } from './browser.mjs';
+import { patienceMs } from './patience.mjs';
 
 export const siteFolder = process.env.KADENZO_SITE;
 
@@ -62,7 +63,7 @@ export async function startSite({ serviceWorker = false, intercept = async () =>
 
 // Waits until `fn`, run in the page with `args`, gives a true value, and returns that value.
 export async function waitFor(page, fn, ...args) {
-    const deadline = Date.now() + 10000;
+    const deadline = Date.now() + patienceMs;
     for (;;) {
         const value = await page.evaluate(fn, ...args);
         if (value) {

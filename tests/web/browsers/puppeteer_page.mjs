@@ -2,6 +2,8 @@
 // BiDi: controls found by id or by role and accessible name as the browser's accessibility tree
 // has them, and real keys, clicks and taps.
 
+import { patienceMs } from '../patience.mjs';
+
 // "#id", or { role, name } for the control of that role with that accessible name; a role alone
 // finds every control of that role.
 function selectorOf(target) {
@@ -17,7 +19,7 @@ const keyNames = { Space: ' ', Control: 'Control', Shift: 'Shift' };
 const keysOf = (combination) => combination.split('+').map((key) => keyNames[key] ?? key);
 
 export function puppeteerPage(page) {
-    const element = (target) => page.waitForSelector(selectorOf(target), { timeout: 10000 });
+    const element = (target) => page.waitForSelector(selectorOf(target), { timeout: patienceMs });
     return {
         async goto(url) {
             await page.goto(url);

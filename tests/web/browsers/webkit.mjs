@@ -8,6 +8,8 @@ import { createServer } from 'node:net';
 import { Builder, By, Key } from 'selenium-webdriver';
 import { Pointer } from 'selenium-webdriver/lib/input.js';
 
+import { patienceMs } from '../patience.mjs';
+
 export const name = 'webkit';
 const miniBrowser = process.env.KADENZO_MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
@@ -85,9 +87,13 @@ async function startDriver(display) {
 function webDriverPage(driver) {
     async function element(target) {
         if (typeof target === 'string') {
-            return driver.wait(async () => (await driver.findElements(By.css(target)))[0], 10000, `no ${target}`);
+            return driver.wait(async () => (await driver.findElements(By.css(target)))[0], patienceMs, `no ${target}`);
         }
-        return driver.wait(async () => (await matching(target))[0], 10000, `no ${target.role} named ${target.name}`);
+        return driver.wait(
+            async () => (await matching(target))[0],
+            patienceMs,
+            `no ${target.role} named ${target.name}`,
+        );
     }
     async function matching({ role, name }) {
         const found = [];
