@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "form/controls.hpp"
+#include "tests/win32/window_class.hpp"
 #include "win32/control_window_ids.hpp"
 #include "win32/utf8_text.hpp"
 
@@ -17,15 +18,6 @@ constexpr DWORD pollMs = 20;
 constexpr DWORD quietPollMs = 50;
 constexpr int quietPolls = 6;
 constexpr DWORD typingTimeoutMs = 20000;
-// A message box's text is the static control with this id, as in every Windows message box.
-constexpr int messageTextId = 0xFFFF;
-
-std::wstring classOf(HWND window) {
-    std::array<wchar_t, 64> name{};
-    GetClassNameW(window, name.data(), static_cast<int>(name.size()));
-    return name.data();
-}
-
 std::wstring textOfOther(HWND window) {
     const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -251,8 +243,7 @@ HWND KadenzoProcess::messageBox(DWORD timeoutMs) const {
             thread_,
             [](HWND candidate, LPARAM parameter) -> BOOL {
                 auto& search = *reinterpret_cast<Search*>(parameter);
-                if (classOf(candidate) == L"#32770" &&
-                    GetWindow(candidate, GW_OWNER) == search.owner) {
+                if (isMessageBox(candidate) && GetWindow(candidate, GW_OWNER) == search.owner) {
                     search.found = candidate;
                     return FALSE;
                 }

@@ -13,6 +13,7 @@
 
 #include "form/controls.hpp"
 #include "form/window.hpp"
+#include "tests/win32/window_class.hpp"
 #include "win32/application.hpp"
 #include "win32/control_window_ids.hpp"
 #include "win32/dpi.hpp"
@@ -26,11 +27,9 @@ HINSTANCE instance() {
     return GetModuleHandleW(nullptr);
 }
 
-std::wstring classOf(HWND window) {
-    std::array<wchar_t, 64> name{};
-    GetClassNameW(window, name.data(), static_cast<int>(name.size()));
-    return name.data();
-}
+using kadenzo::testing::classOf;
+using kadenzo::testing::isMessageBox;
+using kadenzo::testing::messageTextId;
 
 // The top-level windows of this thread that are of the main window's class.
 int mainWindowsOfThisThread() {
@@ -206,14 +205,13 @@ struct ShownBox {
 
 // Waits for the message box that `thread` shows, reads it and presses its OK button.
 ShownBox answerMessageBox(DWORD thread) {
-    constexpr int messageTextId = 0xFFFF;
     for (int waited = 0; waited < 20000; waited += 20) {
         Sleep(20);
         HWND box = nullptr;
         EnumThreadWindows(
             thread,
             [](HWND window, LPARAM found) -> BOOL {
-                if (classOf(window) == L"#32770" && IsWindowVisible(window)) {
+                if (isMessageBox(window) && IsWindowVisible(window)) {
                     *reinterpret_cast<HWND*>(found) = window;
                     return FALSE;
                 }

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "bench/startup/runs.hpp"
-#include "launch/started_program.hpp"
+#include "tests/win32/launch/started_program.hpp"
 
 namespace {
 

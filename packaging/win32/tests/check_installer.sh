@@ -5,10 +5,11 @@
 # and replaces its exe; an uninstall while two copies run closes them and, once it has ended, has
 # removed all of it. An installer started on Windows Vista refuses and installs nothing.
 # Usage: check_installer.sh <installer.exe> <program.exe> <start_and_close.exe> <name> <version>
-#                           <version text> <publisher> <emulator...>
+#                           <version text> <publisher> <summary> <emulator...>
 set -euo pipefail
 installer=$1 program=$2 start_and_close=$3 name=$4 version=$5 version_text=$6 publisher=$7
-shift 7
+summary=$8
+shift 8
 emulator=("$@")
 [ -n "${DISPLAY:-}" ] || { echo "needs an X display (tools/run-tests starts one)"; exit 1; }
 export WINEPREFIX=${emulator[1]}
@@ -90,6 +91,7 @@ expect_installed() {
     expect_value DisplayName REG_SZ "$name"
     expect_value DisplayVersion REG_SZ "$version"
     expect_value Publisher REG_SZ "$publisher"
+    expect_value Comments REG_SZ "$summary"
     expect_value DisplayIcon REG_SZ "$windows_folder\\$name.exe,0"
     expect_value InstallLocation REG_SZ "$windows_folder"
     expect_value UninstallString REG_SZ "\"$windows_folder\\Uninstall.exe\""

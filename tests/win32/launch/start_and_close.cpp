@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "launch/started_program.hpp"
+#include "tests/win32/launch/started_program.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "launch/started_program.hpp"
+#include "tests/win32/launch/started_program.hpp"
 
 #include <string>
 
