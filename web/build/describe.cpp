@@ -11,7 +11,7 @@
 #include "form/sections.hpp"
 #include "form/texts.hpp"
 #include "form/window.hpp"
-#include "web/module/json_text.hpp"
+#include "web/build/json_text.hpp"
 
 namespace {
 
