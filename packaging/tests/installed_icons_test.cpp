@@ -8,18 +8,7 @@
 namespace {
 
 QRgb colourOf(char pixel) {
-    switch (pixel) {
-        case '#':
-            return 0xff000000;
-        case '-':
-            return 0xffc0c0c0;
-        case 'y':
-            return 0xffffff00;
-        case 'c':
-            return 0xff00ffff;
-        default:
-            return 0x00000000;  // transparent
-    }
+    return pixel == '.' ? 0x00000000 : 0xff000000 | kadenzo::testing::rgbOf(pixel);
 }
 
 // Transparent pixels may keep any colour.

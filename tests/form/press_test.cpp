@@ -5,27 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "form/effects_text.hpp"
 #include "form/sections.hpp"
 #include "tests/window_behaviour/messages.hpp"
 
 namespace kadenzo {
 
-// How GoogleTest shows an effect when an expectation fails.
+// How GoogleTest shows an effect when an expectation fails: in the effects' text form.
 void PrintTo(const Effect& effect, std::ostream* out) {
-    const auto id = [](ControlId c) {
-        return std::string(c.name) + "(" + std::to_string(c.index) + ")";
-    };
-    if (const auto* write = std::get_if<WriteText>(&effect)) {
-        *out << "write " << id(write->field) << " \"" << write->text << '"';
-    } else if (const auto* message = std::get_if<ShowMessage>(&effect)) {
-        *out << (message->icon == MessageIcon::Warning ? "warning" : "error") << " \""
-             << message->title << "\": \"" << message->text << '"';
-    } else if (const auto* select = std::get_if<SelectField>(&effect)) {
-        *out << "select " << id(select->field);
-    } else {
-        const auto& describe = std::get<Describe>(effect);
-        *out << "describe " << id(describe.control) << " \"" << describe.text << '"';
-    }
+    const std::string line = effectsText({effect});
+    *out << line.substr(0, line.size() - 1);  // without its line end
 }
 
 namespace {

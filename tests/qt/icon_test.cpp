@@ -11,18 +11,7 @@ char symbol(QRgb pixel) {
     if (qAlpha(pixel) == 0) {
         return '.';
     }
-    switch (pixel) {
-        case 0xff000000:
-            return '#';
-        case 0xff00ffff:
-            return 'c';
-        case 0xffffff00:
-            return 'y';
-        case 0xffc0c0c0:
-            return '-';
-        default:
-            return '?';
-    }
+    return qAlpha(pixel) == 0xff ? kadenzo::testing::letterOf(pixel & 0xffffff) : '?';
 }
 
 }  // namespace

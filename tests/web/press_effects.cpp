@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "form/effects_text.hpp"
 #include "form/sections.hpp"
-#include "web/module/effects_text.hpp"
 
 namespace {
 

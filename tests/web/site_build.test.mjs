@@ -15,7 +15,8 @@ const work = await mkdtemp(path.join(tmpdir(), 'kadenzo-site-'));
 after(() => rm(work, { recursive: true, force: true }));
 
 async function cacheNameOf(moduleFile, folder) {
-    execFileSync('node', [writer, process.env.KADENZO_DESCRIPTION, moduleFile, 'Kadenzo', folder]);
+    const { KADENZO_DESCRIPTION, KADENZO_WEB_ICONS } = process.env;
+    execFileSync('node', [writer, KADENZO_DESCRIPTION, moduleFile, 'Kadenzo', KADENZO_WEB_ICONS, folder]);
     return (await readFile(path.join(folder, 'sw.js'), 'utf8')).match(/'kadenzo-([0-9a-f]+)'/)[1];
 }
 

@@ -15,7 +15,7 @@
 #include "tests/window_behaviour/messages.hpp"
 #include "tests/window_behaviour/presses.hpp"
 #include "tests/window_behaviour/start_texts.hpp"
-#include "web/module/json_text.hpp"
+#include "web/build/json_text.hpp"
 
 using namespace kadenzo;
 using namespace kadenzo::testing;

@@ -1,6 +1,9 @@
 // Writes the web site, a folder of static files, from the window's description and the module.
 //
-// Usage: node write_site.mjs <description.json> <kadenzo.wasm> <summary> <output folder>
+// Usage: node write_site.mjs <description.json> <kadenzo.wasm> <summary> <icon folder> <output folder>
+//
+// The icon folder holds the icons the icon writer made for the web (packaging/icon_writer/): each
+// icon-<n>.png is listed in the manifest.
 import { createHash } from 'node:crypto';
 import { copyFile, mkdir, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -8,11 +11,9 @@ import { fileURLToPath } from 'node:url';
 
 import { bundleModules } from './bundle.mjs';
 import { layoutCss, pageHtml, resolveLayoutQueries } from './page.mjs';
-import { iconPng } from './png.mjs';
 
-const [descriptionFile, moduleFile, summary, output] = process.argv.slice(2);
+const [descriptionFile, moduleFile, summary, iconFolder, output] = process.argv.slice(2);
 const sources = fileURLToPath(new URL('../site/', import.meta.url));
-const iconSizes = [192, 512];
 
 const description = JSON.parse(await readFile(descriptionFile, 'utf8'));
 await rm(output, { recursive: true, force: true });
@@ -25,19 +26,15 @@ const css = resolveLayoutQueries(
 const script = await bundleModules(sources, ['main.js']);
 await writeFile(path.join(output, 'index.html'), pageHtml(description, { css, summary, script }));
 await copyFile(moduleFile, path.join(output, 'kadenzo.wasm'));
-for (const side of iconSizes) {
-    await writeFile(path.join(output, `icon-${side}.png`), iconPng(description.icon, side / description.icon.size));
+const icons = [];
+for (const name of (await readdir(iconFolder)).filter((file) => file.endsWith('.png')).sort()) {
+    await copyFile(path.join(iconFolder, name), path.join(output, name));
+    const side = name.match(/^icon-(\d+)\.png$/)?.[1];
+    if (side) {
+        icons.push({ src: name, sizes: `${side}x${side}`, type: 'image/png' });
+    }
 }
-// The home screen of an iPhone fills transparent pixels black: its icon is opaque, in the page's
-// own colour, the icon drawn at a whole multiple of its pixels with a margin.
-const touchIconSide = 180;
-await writeFile(
-    path.join(output, 'apple-touch-icon.png'),
-    iconPng(description.icon, Math.floor(touchIconSide / description.icon.size), {
-        side: touchIconSide,
-        background: description.background.slice(1),
-    }),
-);
+icons.sort((a, b) => Number.parseInt(a.sizes, 10) - Number.parseInt(b.sizes, 10));
 const manifest = {
     name: description.title,
     short_name: description.title,
@@ -48,7 +45,7 @@ const manifest = {
     display: 'standalone',
     background_color: description.background,
     theme_color: description.background,
-    icons: iconSizes.map((side) => ({ src: `icon-${side}.png`, sizes: `${side}x${side}`, type: 'image/png' })),
+    icons,
 };
 await writeFile(path.join(output, 'manifest.webmanifest'), `${JSON.stringify(manifest, null, 2)}\n`);
 

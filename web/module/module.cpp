@@ -1,13 +1,13 @@
 // The web page's module: presses a section given its input texts and hands back the effects in
-// their text form (web/module/effects_text.hpp). It imports nothing; the page writes the texts
+// their text form (form/effects_text.hpp). It imports nothing; the page writes the texts
 // into the module's memory and reads the effects from it.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "form/effects_text.hpp"
 #include "form/sections.hpp"
-#include "web/module/effects_text.hpp"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -198,97 +199,13 @@ TEST_F(ResourcesTest, icon_at_256_pixels_is_the_32_pixel_icon_eight_times_enlarg
     EXPECT_NE(std::count(small.begin(), small.end(), ground), 32 * 32);
 }
 
-// The drawings, written out by hand: '.' where the ground shows, '#' black, '-' light grey,
-// 'y' yellow, 'c' cyan. Below 32 pixels a drawing for each size; from 32 up the one of 32 pixels.
-using Drawing = std::vector<std::string_view>;
-// clang-format off
-const Drawing drawn16{
-    "..############..",
-    "..#cccccccccc#..",
-    "..#c########c#..",
-    "..#c#yyyyyy#c#..",
-    "..#c#yyyyyy#c#..",
-    "..#c########c#..",
-    "..#cccccccccc#..",
-    "..#c-#c-#c-#c#..",
-    "..#c##c##c##c#..",
-    "..#cccccccccc#..",
-    "..#c-#c-#c-#c#..",
-    "..#c##c##c##c#..",
-    "..#cccccccccc#..",
-    "..#c-#c-#c-#c#..",
-    "..#c##c##c##c#..",
-    "..############..",
-};
+// The drawings (tests/icon_drawing.hpp): below 32 pixels a drawing for each size; from 32 up the
+// one of 32 pixels.
+using Drawing = std::span<const std::string_view>;
 
-const Drawing drawn20{
-    "...##############...",
-    "...#cccccccccccc#...",
-    "...#c##########c#...",
-    "...#c#yyyyyyyy#c#...",
-    "...#c#yyyyyyyy#c#...",
-    "...#c##########c#...",
-    "...#cccccccccccc#...",
-    "...#c-#cc-#cc-#c#...",
-    "...#c##cc##cc##c#...",
-    "...#cccccccccccc#...",
-    "...#c-#cc-#cc-#c#...",
-    "...#c##cc##cc##c#...",
-    "...#cccccccccccc#...",
-    "...#c-#cc-#cc-#c#...",
-    "...#c##cc##cc##c#...",
-    "...#cccccccccccc#...",
-    "...#c-#cc-#cc-#c#...",
-    "...#c##cc##cc##c#...",
-    "...#cccccccccccc#...",
-    "...##############...",
-};
-
-const Drawing drawn24{
-    "....###############.....",
-    "....#ccccccccccccc##....",
-    "....#c###########c##....",
-    "....#c#yyyyyyyyy#c##....",
-    "....#c#yyyyyyyyy#c##....",
-    "....#c###########c##....",
-    "....#ccccccccccccc##....",
-    "....#c-#c-#c-#c-#c##....",
-    "....#c##c##c##c##c##....",
-    "....#ccccccccccccc##....",
-    "....#c-#c-#c-#c-#c##....",
-    "....#c##c##c##c##c##....",
-    "....#ccccccccccccc##....",
-    "....#c-#c-#c-#c-#c##....",
-    "....#c##c##c##c##c##....",
-    "....#ccccccccccccc##....",
-    "....#c-#c-#c-#c-#c##....",
-    "....#c##c##c##c##c##....",
-    "....#ccccccccccccc##....",
-    "....#c-#c-#c-#c-#c##....",
-    "....#c##c##c##c##c##....",
-    "....#ccccccccccccc##....",
-    "....################....",
-    ".....###############....",
-};
-
-// clang-format on
-const Drawing drawn32(kadenzo::testing::iconDrawing.begin(), kadenzo::testing::iconDrawing.end());
-
+// The letter of a pixel drawn on the ground: '.' where the ground shows.
 char letterOf(std::uint32_t pixel) {
-    switch (pixel) {
-        case ground:
-            return '.';
-        case 0x000000:
-            return '#';
-        case 0xc0c0c0:
-            return '-';
-        case 0xffff00:
-            return 'y';
-        case 0x00ffff:
-            return 'c';
-        default:
-            return '?';
-    }
+    return pixel == ground ? '.' : kadenzo::testing::letterOf(pixel);
 }
 
 // Which row (or column) of its drawing row `i` of an image shows.
@@ -312,20 +229,21 @@ int atTwoHundredFiftySix(int i) {
 
 struct IconCase {
     int size;
-    const Drawing& drawing;
+    Drawing drawing;
     int (*rowOf)(int);
 };
 
 TEST_F(ResourcesTest, icon_at_each_size_is_its_drawing) {
+    using namespace kadenzo::testing;
     const std::array<IconCase, 8> cases{{
-        {16, drawn16, same},
-        {20, drawn20, same},
-        {24, drawn24, same},
-        {32, drawn32, same},
-        {40, drawn32, atForty},
-        {48, drawn32, atFortyEight},
-        {64, drawn32, atSixtyFour},
-        {256, drawn32, atTwoHundredFiftySix},
+        {16, iconDrawing16, same},
+        {20, iconDrawing20, same},
+        {24, iconDrawing24, same},
+        {32, iconDrawing, same},
+        {40, iconDrawing, atForty},
+        {48, iconDrawing, atFortyEight},
+        {64, iconDrawing, atSixtyFour},
+        {256, iconDrawing, atTwoHundredFiftySix},
     }};
     for (const IconCase& row : cases) {
         const std::vector<std::uint32_t> pixels = iconPixels(module, row.size);

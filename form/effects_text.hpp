@@ -14,8 +14,8 @@
 //
 // A control is named "AfgelegdKM_0" when it belongs to a control array, else "BerSnelheid". No
 // effect's text holds a tab or a line break: results are digits and messages the form's own.
-// The web page reads this form from its module, and the native and WebAssembly builds compare in
-// it byte for byte.
+// The web page reads this form from its module, the native and WebAssembly builds compare in it
+// byte for byte, and the form's tests show a press's effects in it.
 
 namespace kadenzo {
 

@@ -1,4 +1,4 @@
-#include "web/module/effects_text.hpp"
+#include "form/effects_text.hpp"
 
 #include <type_traits>
 #include <variant>

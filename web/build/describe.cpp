@@ -1,6 +1,6 @@
 // Prints the window's description as one JSON document, from which the build writes the web
 // page: the window, its background and the page's own message, its 48 controls with their places
-// and accessible names, each section's button, inputs and results, and the icon's pixels.
+// and accessible names, and each section's button, inputs and results.
 //
 // Usage: kadenzo_describe > description.json
 #include <cstdio>
@@ -8,11 +8,10 @@
 #include <string_view>
 
 #include "form/controls.hpp"
-#include "form/icon.hpp"
 #include "form/sections.hpp"
 #include "form/texts.hpp"
 #include "form/window.hpp"
-#include "web/module/json_text.hpp"
+#include "web/build/json_text.hpp"
 
 namespace {
 
@@ -80,22 +79,7 @@ void printSections() {
                     names(sections[i].inputs).c_str(), names(sections[i].results).c_str(),
                     i + 1 < sections.size() ? "," : "");
     }
-    std::printf("],\n");
-}
-
-// Each pixel as "rrggbb", or null where it is transparent.
-void printIcon() {
-    constexpr IconPixels pixels = calculatorIcon();
-    std::printf(R"("icon":{"size":%d,"pixels":[)", iconSize);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const char* separator = i == 0 ? "" : ",";
-        if (pixels[i] == IconColour::Transparent) {
-            std::printf("%snull", separator);
-        } else {
-            std::printf(R"(%s"%06x")", separator, static_cast<unsigned>(rgbOf(pixels[i])));
-        }
-    }
-    std::printf("]}\n");
+    std::printf("]\n");
 }
 
 }  // namespace
@@ -108,7 +92,6 @@ int main() {
         clientHeight, static_cast<unsigned>(pageBackground), jsonQuoted(notLoadedText).c_str());
     printControls();
     printSections();
-    printIcon();
     std::printf("}\n");
     return 0;
 }
