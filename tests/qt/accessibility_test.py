@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Reads the window through AT-SPI, as a screen reader does, and checks that every input field,
-result field and button, and every captioned or section frame, carries its Dutch name; then types
-into each section and presses its button with the space bar, and checks that the button, which
-keeps the focus, announces the answer as its new description.
+result field and button, and every captioned or section frame, carries the Dutch name of the
+behaviour tables; then, for each spoken answer of the tables, types its press case into the
+section and presses its button with the space bar, and checks that the button, which keeps the
+focus, announces the answer as its new description.
 
 Run it inside a D-Bus session of its own:
     dbus-run-session -- python3 accessibility_test.py path/to/kadenzo path/to/window_behaviour.json
@@ -16,47 +17,8 @@ import subprocess
 import sys
 import time
 
-# Role and accessible name of each field and button, by object name as the behaviour tables name
-# them.
-CONTROLS = {
-    "AfgelegdKM_0": ("text", "Snelheid berekenen: afstand in kilometers"),
-    "AfgelegdMtr_0": ("text", "Snelheid berekenen: afstand, meters"),
-    "KlokTijdHr_1": ("text", "Snelheid berekenen: kloktijd, uren"),
-    "KlokTijdMin_2": ("text", "Snelheid berekenen: kloktijd, minuten"),
-    "KlokTijdSec_3": ("text", "Snelheid berekenen: kloktijd, seconden"),
-    "BerSnelheidVK_4": ("text", "Snelheid berekenen: berekende snelheid, hele km/uur"),
-    "BerSnelheidAK_1": ("text", "Snelheid berekenen: berekende snelheid, honderdsten km/uur"),
-    "BerSnelheid": ("push button", "Snelheid berekenen: bereken de snelheid"),
-    "AfgelegdKM_1": ("text", "Kloktijd berekenen: afstand in kilometers"),
-    "AfgelegdMtr_1": ("text", "Kloktijd berekenen: afstand, meters"),
-    "SnelheidVK_0": ("text", "Kloktijd berekenen: snelheid, hele km/uur"),
-    "SnelheidAK_0": ("text", "Kloktijd berekenen: snelheid, honderdsten km/uur"),
-    "BerKlokTijdHr_0": ("text", "Kloktijd berekenen: berekende kloktijd, uren"),
-    "BerKlokTijdMin_0": ("text", "Kloktijd berekenen: berekende kloktijd, minuten"),
-    "BerKlokTijdSec_0": ("text", "Kloktijd berekenen: berekende kloktijd, seconden"),
-    "BerKlokTijd": ("push button", "Kloktijd berekenen: bereken de kloktijd"),
-}
-EXPECTED = set(CONTROLS.values()) | {
-    # the toolkit shows a group box to AT-SPI as a panel
-    ("panel", "Snelheid berekenen"),
-    ("panel", "Kloktijd berekenen"),
-    ("panel", "Afgelegde afstand in KM ?"),
-    ("panel", "Kloktijd ?"),
-    ("panel", "De berekende snelheid is:"),
-    ("panel", "Snelheid ?"),
-    ("panel", "De berekende kloktijd is:"),
-}
-TEXT_FIELDS = 14
-CAPTIONED_FRAMES = 6  # "Afgelegde afstand in KM ?" twice
-
-# Per section: a press case of the behaviour tables, whose texts are typed into its input fields
-# before its button is pressed, and what the button's description says after the press. 12 km
-# 700 m in one hour shows 12 and 69 hundredths; a marathon at 10.5 km/h ("5" tenths) takes 4
-# hours, 1 minute and 6 seconds, in the singular for the minute.
-ANSWERS = [
-    ("speed 12 km 700 m in an hour", "Snelheid: 12,69 km per uur"),
-    ("clock time marathon at 10.5", "Kloktijd: 4 uur, 1 minuut, 6 seconden"),
-]
+# The AT-SPI role of each role of the behaviour tables; the toolkit shows a group box as a panel.
+ROLES = {"field": "text", "result": "text", "button": "push button", "group": "panel"}
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
 # X keysyms
 END, BACKSPACE, SPACE = 0xFF57, 0xFF08, 0x20
@@ -153,8 +115,10 @@ def type_into(pyatspi, field, text):
     return failures
 
 
-def check_spoken_answers(pyatspi, application, presses):
-    """Presses each button with the space bar and listens for its description to change."""
+def check_spoken_answers(pyatspi, application, tables, controls):
+    """Types each press case of the spoken answers into its section, presses its button with the
+    space bar and listens for the button's description to change."""
+    presses = {row["name"]: row for row in tables["presses"]}
     changes = []
 
     def on_description_changed(event):
@@ -172,11 +136,11 @@ def check_spoken_answers(pyatspi, application, presses):
         pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)
     failures = []
-    for case, answer in ANSWERS:
-        row = presses[case]
+    for spoken in tables["spokenAnswers"]:
+        row, answer = presses[spoken["press"]], spoken["answer"]
         for field, text in row["typed"].items():
-            failures += type_into(pyatspi, find(application, *CONTROLS[field]), text)
-        button_name = CONTROLS[row["button"]][1]
+            failures += type_into(pyatspi, find(application, *controls[field]), text)
+        button_name = controls[row["button"]][1]
         button = find(application, "push button", button_name)
         failures += focus(button)
         changes.clear()
@@ -207,7 +171,14 @@ def reap_orphans():
 def main():
     program, tables = sys.argv[1:3]
     with open(tables, encoding="utf-8") as data:
-        presses = {row["name"]: row for row in json.load(data)["presses"]}
+        tables = json.load(data)
+    # Role and accessible name by object name, as the behaviour tables name the controls.
+    controls = {control: (ROLES[named["role"]], named["name"])
+                for control, named in tables["accessibleNames"].items()}
+    expected = set(controls.values())
+    text_fields = sum(role == "text" for role, _ in controls.values())
+    captioned_frames = sum(named["role"] == "group" and named["name"].endswith((":", "?"))
+                           for named in tables["accessibleNames"].values())
     # Orphans of the launcher (the accessibility bus, the registry) become ours to reap.
     PR_SET_CHILD_SUBREAPER = 36
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
@@ -235,20 +206,20 @@ def main():
         while time.monotonic() < deadline:
             found = []
             walk(application, found)
-            if EXPECTED <= set(found):
+            if expected <= set(found):
                 break
             time.sleep(0.3)
-        missing = sorted(EXPECTED - set(found))
+        missing = sorted(expected - set(found))
         failures = [f"missing {role!r} named {name!r}" for role, name in missing]
         texts = [name for role, name in found if role == "text"]
-        if len(texts) != TEXT_FIELDS or "" in texts:
-            failures.append(f"{len(texts)} text fields, expected {TEXT_FIELDS}, all named: {texts}")
+        if len(texts) != text_fields or "" in texts:
+            failures.append(f"{len(texts)} text fields, expected {text_fields}, all named: {texts}")
         captioned = [name for role, name in found if role == "panel" and name.endswith((":", "?"))]
-        if len(captioned) != CAPTIONED_FRAMES:
+        if len(captioned) != captioned_frames:
             failures.append(f"captioned frames: {captioned}")
         if not failures:
             print(f"PASS: {len(found)} accessible objects, all fields, buttons and frames named")
-            failures += check_spoken_answers(pyatspi, application, presses)
+            failures += check_spoken_answers(pyatspi, application, tables, controls)
         for failure in failures:
             print("FAIL:", failure)
         return 1 if failures else 0

@@ -6,6 +6,7 @@
 #include "qt/utf8_text.hpp"
 #include "tests/qt/window_fixture.hpp"
 #include "tests/window_behaviour/presses.hpp"
+#include "tests/window_behaviour/spoken_answers.hpp"
 
 using namespace kadenzo;
 using namespace kadenzo::testing;
@@ -21,7 +22,9 @@ private slots:
     void secondClickGivesTheSameResults();
     void answersAfterAFailure();
     void rewrittenHundredthsShowWhileTheMessageIsOpen();
+    void buttonDescribesTheAnswer_data();
     void buttonDescribesTheAnswer();
+    void failureTakesTheAnswerAway();
     void resultTooLongForItsBoxShowsItsFirstDigits();
 
 private:
@@ -101,15 +104,32 @@ void HandlersTest::rewrittenHundredthsShowWhileTheMessageIsOpen() {
     QCOMPARE(hundredthsWhileOpen, "50");
 }
 
+void HandlersTest::buttonDescribesTheAnswer_data() {
+    QTest::addColumn<QString>("answer");
+    for (const SpokenAnswer& row : spokenAnswers) {
+        QTest::newRow(std::string(row.press).c_str()) << toQString(row.answer);
+    }
+}
+
 // A screen reader speaks the focused button's description, so the answer is put there.
 void HandlersTest::buttonDescribesTheAnswer() {
-    setTexts(speedControls.inputs, {"21", "97", "1", "45", "0"});
-    setTexts(clockTimeControls.inputs, {"21", "098", "12", "5"});
+    QFETCH(QString, answer);
+    const PressCase& row = pressCase(QTest::currentDataTag());
+    const SectionControls& section = sectionOf(row.button);
+    setTexts(section.inputs, toStringList(row.typed));
+    click(section.button);
+    QCOMPARE(control(section.button)->accessibleDescription(), answer);
+}
+
+// A button keeps its answer while the other one is pressed, and loses it to a press of its own
+// that fails.
+void HandlersTest::failureTakesTheAnswerAway() {
+    const SpokenAnswer& speed = spokenAnswers.front();
+    setTexts(speedControls.inputs, toStringList(pressCase(speed.press).typed));
     click(ids::BerSnelheid);
+    setTexts(clockTimeControls.inputs, toStringList(pressCase("clock time 50 minutes").typed));
     click(ids::BerKlokTijd);
-    QCOMPARE(control(ids::BerSnelheid)->accessibleDescription(), "Snelheid: 12,05 km per uur");
-    QCOMPARE(control(ids::BerKlokTijd)->accessibleDescription(),
-             "Kloktijd: 1 uur, 41 minuten, 16 seconden");
+    QCOMPARE(control(ids::BerSnelheid)->accessibleDescription(), toQString(speed.answer));
     setTexts(speedControls.inputs, {"", "0", "0", "0", "0"});
     click(ids::BerSnelheid);
     QCOMPARE(dialogs.take().size(), 1);

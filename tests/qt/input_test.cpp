@@ -116,6 +116,8 @@ void InputTest::buttonKeys() {
         const ExpectedMessage expected = pressMessageAtStart(row->focus);
         QCOMPARE(shown[0].title, toQString(expected.title));
         QCOMPARE(shown[0].text, toQString(expected.text));
+        // Closed, the message gives the focus back to the button.
+        QTRY_COMPARE(QApplication::focusWidget(), target);
         return;
     }
     QTest::qWait(50);  // longer than the dialog watch's period

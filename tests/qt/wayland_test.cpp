@@ -40,8 +40,8 @@ void WaylandTest::atTheOutputScale() {
     QVERIFY2(named, "KADENZO_WAYLAND_SCALE gives the compositor's output scale");
     QCOMPARE(window().devicePixelRatio(), scale);
     // In device-independent pixels the window keeps its size; it is drawn with more pixels.
-    QCOMPARE(window().size(), QSize(660, 537));
-    QCOMPARE(window().grab().size(), QSize(660, 537) * scale);
+    QCOMPARE(window().size(), testing::clientAreaSize());
+    QCOMPARE(window().grab().size(), testing::clientAreaSize() * scale);
 }
 
 // The compositor's side of it, the set_app_id request, is read from its log by run_on_weston.sh.

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QTest>
 #include <QTimer>
@@ -17,8 +18,14 @@
 #include "qt/main_window.hpp"
 #include "qt/utf8_text.hpp"
 #include "tests/window_behaviour/ids.hpp"
+#include "tests/window_behaviour/window_size.hpp"
 
 namespace kadenzo::testing {
+
+// The table's client area in device-independent pixels, which a scale factor leaves as it is.
+inline QSize clientAreaSize() {
+    return {clientSize.width, clientSize.height};
+}
 
 // The texts of a table row as the toolkit holds them.
 QStringList toStringList(const std::vector<std::string_view>& texts);

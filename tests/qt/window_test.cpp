@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "qt/icons.hpp"
+#include "qt/utf8_text.hpp"
 #include "tests/qt/window_fixture.hpp"
 
 using namespace kadenzo;
@@ -19,7 +20,7 @@ private slots:
 };
 
 void WindowTestCase::captionAndNoMenuBar() {
-    QCOMPARE(window().windowTitle(), "Kadenzo");
+    QCOMPARE(window().windowTitle(), toQString(testing::windowCaption));
     QVERIFY(window().isWindow());
     QVERIFY(window().findChildren<QMenuBar*>().isEmpty());
 }

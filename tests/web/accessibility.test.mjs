@@ -1,6 +1,7 @@
 // The page as assistive technology meets it: axe-core finds no violation at start, at desktop and
 // phone size, nor with the message open; frames are named groups, fields carry the form's names,
-// results are read-only outputs and the message is a modal dialog named by its title.
+// results are read-only outputs, all named as the behaviour tables name them, and the message is
+// a modal dialog named by its title.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
@@ -10,8 +11,7 @@ import { desktop, phone } from './browser.mjs';
 import { readJson, shownMessage, startSite, waitFor } from './site.mjs';
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-const description = await readJson('KADENZO_DESCRIPTION');
-const { messages } = await readJson('KADENZO_WINDOW_BEHAVIOUR');
+const { accessibleNames, messages } = await readJson('KADENZO_WINDOW_BEHAVIOUR');
 
 async function violations(page) {
     await page.addScript(axeSource);
@@ -53,28 +53,20 @@ describe('roles and names', () => {
     });
     after(() => site?.close());
 
-    test('each section is a group named after it', async () => {
+    test("fields, results, buttons and frames carry the tables' names", async () => {
         const page = await site.open();
-        for (const name of ['Snelheid berekenen', 'Kloktijd berekenen']) {
-            assert.equal((await page.idsOf({ role: 'group', name })).length, 1, name);
-        }
-    });
-
-    test("inputs are text boxes and results read-only outputs, with the form's names", async () => {
-        const page = await site.open();
-        const named = description.controls.filter((c) => c.kind === 'textBox');
-        assert.equal(named.length, 14);
-        for (const control of named) {
-            const role = control.role === 'input' ? 'textbox' : 'status';
-            assert.deepEqual(
-                await page.idsOf({ role, name: control.accessibleName }),
-                [control.name],
-                control.accessibleName,
-            );
-            if (control.role === 'result') {
-                assert.equal(await page.evaluate((id) => document.getElementById(id).tagName, control.name), 'OUTPUT');
+        // The page's roles of the tables' roles: a result is a read-only output, which is a status.
+        const roles = { field: 'textbox', result: 'status', button: 'button', group: 'group' };
+        const rows = Object.entries(accessibleNames);
+        for (const [control, { role, name }] of rows) {
+            // Two frames share a caption: every control of that role and name is found, no other.
+            const bearers = rows.filter(([, row]) => row.role === role && row.name === name).map(([id]) => id);
+            assert.deepEqual(await page.idsOf({ role: roles[role], name }), bearers, `${control}: ${name}`);
+            if (role === 'result') {
+                assert.equal(await page.evaluate((id) => document.getElementById(id).tagName, control), 'OUTPUT');
             }
         }
+        assert.equal(rows.filter(([, { role }]) => role === 'field' || role === 'result').length, 14);
     });
 
     test('the message is a modal dialog named by its title and described by its text', async () => {

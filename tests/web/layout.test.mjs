@@ -1,6 +1,6 @@
-// Where the controls stand. At desktop size each of the 48 is where the window's table puts them,
-// its place summed from its frames' places (a twip is 1/15 CSS pixel), and a result too long for
-// its box stays inside it; on a phone, upright or sideways, nothing scrolls sideways, is cut off
+// Where the controls stand. At desktop size the window has its size and each of the 48 controls
+// its place and font as the behaviour tables give them (in pixels at 96 dots per inch, which are
+// CSS pixels), and a result too long for its box stays inside it; on a phone, upright or sideways, nothing scrolls sideways, is cut off
 // or overlaps, a result box fits its text, and every field and button is large enough to touch.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -8,27 +8,8 @@ import { after, before, describe, test } from 'node:test';
 import { desktop, engineCan, phone } from './browser.mjs';
 import { fill, readJson, startSite, waitFor } from './site.mjs';
 
-const description = await readJson('KADENZO_DESCRIPTION');
-const twipsPerPixel = 15;
-
-// A control's rectangle in CSS pixels from the window's corner: its own place plus those of all
-// the frames that hold it.
-function expectedPlace(name) {
-    const byName = new Map(description.controls.map((control) => [control.name, control]));
-    const control = byName.get(name);
-    let left = 0;
-    let top = 0;
-    for (let at = control; at; at = byName.get(at.container)) {
-        left += at.left;
-        top += at.top;
-    }
-    return {
-        left: left / twipsPerPixel,
-        top: top / twipsPerPixel,
-        width: control.width / twipsPerPixel,
-        height: control.height / twipsPerPixel,
-    };
-}
+// Written by the native build, like the other behaviour tables.
+const tables = await readJson('KADENZO_WINDOW_BEHAVIOUR');
 
 // Each control's rectangle from the window's corner, by id.
 function shownPlaces(page, ids) {
@@ -62,19 +43,20 @@ describe('desktop', () => {
     });
     after(() => site?.close());
 
-    test('the window has its size', async () => {
+    test('the window has its size and its caption', async () => {
         const page = await site.open();
         const window = await page.evaluate(() => document.querySelector('main').getBoundingClientRect().toJSON());
-        assert.deepEqual([window.width, window.height], [9900 / twipsPerPixel, 8055 / twipsPerPixel]);
+        assert.deepEqual([window.width, window.height], [tables.window.clientWidth, tables.window.clientHeight]);
+        assert.equal(await page.evaluate(() => document.title), tables.window.caption);
     });
 
-    test('all 48 controls stand where the table puts them', async () => {
+    test('all 48 controls stand where the tables put them', async () => {
         const page = await site.open();
-        const names = description.controls.map((control) => control.name);
+        const names = Object.keys(tables.places);
         const shown = await shownPlaces(page, names);
         const misplaced = [];
         names.forEach((name, i) => {
-            const expected = expectedPlace(name);
+            const expected = tables.places[name];
             if (Object.keys(expected).some((side) => Math.abs(shown[i][side] - expected[side]) > 0.01)) {
                 misplaced.push(`${name}: ${JSON.stringify(shown[i])}, not ${JSON.stringify(expected)}`);
             }
@@ -112,23 +94,28 @@ describe('desktop', () => {
         assert.ok((await page.screenshot('#Label5_5')).equals(before));
     });
 
-    test("the fonts are the table's sizes", async () => {
+    test("the window's and every control's font are the tables'", async () => {
         const page = await site.open();
-        const sizes = await page.evaluate(() =>
-            ['Label1', 'Label2', 'AfgelegdKM_0', 'BerSnelheid', 'Frame6_0', 'Label6'].map((id) => {
-                const style = getComputedStyle(document.getElementById(id));
-                return `${id} ${style.fontSize} ${style.fontWeight}`;
-            }),
+        const { face, window, controls } = tables.fonts;
+        // points × 96 / 72 CSS pixels; the face first, its stand-ins after it
+        const css = ({ points, bold }) => ({ size: `${(points * 96) / 72}px`, weight: bold ? '700' : '400', face });
+        const expected = { main: css(window) };
+        for (const [name, font] of Object.entries(controls)) {
+            expected[`#${name}`] = css(font);
+        }
+        const shown = await page.evaluate(
+            (selectors) =>
+                Object.fromEntries(
+                    selectors.map((selector) => {
+                        const style = getComputedStyle(document.querySelector(selector));
+                        const first = style.fontFamily.split(',')[0].trim().replace(/^"|"$/g, '');
+                        return [selector, { size: style.fontSize, weight: style.fontWeight, face: first }];
+                    }),
+                ),
+            Object.keys(expected),
         );
-        // points × 96 / 72 pixels
-        assert.deepEqual(sizes, [
-            'Label1 18px 700',
-            'Label2 16px 700',
-            'AfgelegdKM_0 16px 700',
-            'BerSnelheid 13px 700',
-            'Frame6_0 11px 700',
-            'Label6 11px 400',
-        ]);
+        assert.deepEqual(shown, expected);
+        assert.equal(Object.keys(controls).length, 48);
     });
 });
 

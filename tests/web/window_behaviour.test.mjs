@@ -1,6 +1,7 @@
 // The window behaviour tables that every front-end runs, generated as data from their one
-// source: presses, maximum lengths, pasted texts, the focus cycle, which keys press a button,
-// and the texts and captions at start.
+// source: presses, spoken answers, maximum lengths, pasted texts, the focus cycle, which keys
+// press a button, and the texts and captions at start. (The places, fonts and window size run in
+// layout.test.mjs, the accessible names in accessibility.test.mjs.)
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -42,18 +43,19 @@ describe('presses', () => {
             if (row.message) {
                 assert.deepEqual(await shownMessage(page), row.message);
                 await closeMessage(page);
-                const focus = row.focusAfter ?? row.button;
-                await waitFor(page, (id) => document.activeElement?.id === id, focus);
-                if (row.focusAfter) {
-                    const selection = await page.evaluate((id) => {
-                        const field = document.getElementById(id);
-                        return { start: field.selectionStart, end: field.selectionEnd, length: field.value.length };
-                    }, focus);
-                    assert.deepEqual(selection, { start: 0, end: selection.length, length: selection.length });
-                }
             } else {
                 await answerOf(page, row.button);
                 assert.equal(await isMessageOpen(page), false);
+            }
+            // The field at fault, its text selected, or else the button keeps the focus.
+            const focus = row.focusAfter ?? row.button;
+            await waitFor(page, (id) => document.activeElement?.id === id, focus);
+            if (row.focusAfter) {
+                const selection = await page.evaluate((id) => {
+                    const field = document.getElementById(id);
+                    return { start: field.selectionStart, end: field.selectionEnd, length: field.value.length };
+                }, focus);
+                assert.deepEqual(selection, { start: 0, end: selection.length, length: selection.length });
             }
             for (const [field, text] of Object.entries(row.inputsAfter)) {
                 assert.equal(await fieldValue(page, field), text, field);
@@ -61,6 +63,21 @@ describe('presses', () => {
             for (const [field, text] of Object.entries(row.results)) {
                 assert.equal(await fieldValue(page, field), text, field);
             }
+        });
+    }
+});
+
+describe('spoken answers', () => {
+    const presses = new Map(tables.presses.map((row) => [row.name, row]));
+    for (const { press, answer } of tables.spokenAnswers) {
+        test(press, async () => {
+            const page = await site.open();
+            const row = presses.get(press);
+            for (const [field, text] of Object.entries(row.typed)) {
+                await fill(page, field, text);
+            }
+            await page.click(`#${row.button}`);
+            assert.equal(await answerOf(page, row.button), answer);
         });
     }
 });
@@ -149,6 +166,8 @@ describe('keys on buttons and fields', () => {
             await page.press(keyNames[row.key]);
             if (row.message) {
                 assert.deepEqual(await shownMessage(page), row.message);
+                await closeMessage(page);
+                await waitFor(page, (id) => document.activeElement?.id === id, row.focus);
             } else {
                 assert.equal(await isMessageOpen(page), false);
                 assert.equal(await focusedId(page), row.focus);

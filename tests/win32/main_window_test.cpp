@@ -1,7 +1,8 @@
 // The making of the window in the test's own process: a window that cannot have all its controls
 // is not made at all, a window class that Windows refuses is reported, the user is told in Dutch
 // when the window cannot be opened, the window gets its size where Windows lacks the per-window
-// DPI functions, and its fonts have the TrueType face where Windows has it.
+// DPI functions, its fonts have the table's sizes and the TrueType face where Windows has it, and
+// it tells a screen reader the table's names and spoken answers.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -12,8 +13,13 @@
 #include <thread>
 
 #include "form/controls.hpp"
-#include "form/window.hpp"
+#include "tests/win32/recorded_annotations.hpp"
 #include "tests/win32/window_class.hpp"
+#include "tests/window_behaviour/accessible_names.hpp"
+#include "tests/window_behaviour/fonts.hpp"
+#include "tests/window_behaviour/presses.hpp"
+#include "tests/window_behaviour/spoken_answers.hpp"
+#include "tests/window_behaviour/window_size.hpp"
 #include "win32/application.hpp"
 #include "win32/control_window_ids.hpp"
 #include "win32/dpi.hpp"
@@ -107,8 +113,8 @@ TEST(MainWindow, takes_the_screen_dpi_where_windows_lacks_the_per_window_dpi_fun
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    // 660 x 537 pixels at 96 dpi: 9900 x 8055 twips at 15 twips a pixel.
-    const RECT expectedClient{0, 0, MulDiv(660, dpi, 96), MulDiv(537, dpi, 96)};
+    const RECT expectedClient{0, 0, MulDiv(kadenzo::testing::clientSize.width, dpi, 96),
+                              MulDiv(kadenzo::testing::clientSize.height, dpi, 96)};
     RECT client;
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, expectedClient.right);
@@ -123,13 +129,17 @@ TEST(MainWindow, takes_the_screen_dpi_where_windows_lacks_the_per_window_dpi_fun
     EXPECT_EQ(outer.bottom - outer.top, expectedOuter.bottom - expectedOuter.top);
 
     // The fonts took the same DPI.
-    for (const kadenzo::ControlEntry& entry : kadenzo::controls) {
-        LOGFONTW font{};
-        GetObjectW(
-            reinterpret_cast<HFONT>(SendMessageW(controlOf(window, entry.id), WM_GETFONT, 0, 0)),
-            sizeof font, &font);
-        const double points = kadenzo::fontOf(entry.font).points;
-        EXPECT_EQ(font.lfHeight, -std::lround(points * dpi / 72)) << points << " points";
+    for (const kadenzo::testing::FontOfControls& row : kadenzo::testing::controlFonts()) {
+        for (const kadenzo::ControlId id : row.controls) {
+            LOGFONTW font{};
+            GetObjectW(
+                reinterpret_cast<HFONT>(SendMessageW(controlOf(window, id), WM_GETFONT, 0, 0)),
+                sizeof font, &font);
+            EXPECT_EQ(font.lfHeight, -std::lround(row.font.points * dpi / 72))
+                << kadenzo::controlName(id) << ": " << row.font.points << " points";
+            EXPECT_EQ(font.lfWeight, row.font.bold ? FW_BOLD : FW_NORMAL)
+                << kadenzo::controlName(id);
+        }
     }
     destroyMainWindow(window);
 }
@@ -192,8 +202,72 @@ TEST(MainWindow, fonts_take_the_truetype_twin_where_windows_has_it) {
             EXPECT_EQ(made.face, L"Microsoft Sans Serif") << kadenzo::toUtf8(made.face);
             EXPECT_TRUE(made.trueType);
         } else {
-            EXPECT_EQ(made.askedFace, L"MS Sans Serif") << kadenzo::toUtf8(made.askedFace);
+            EXPECT_EQ(made.askedFace, kadenzo::toWide(kadenzo::testing::fontFace))
+                << kadenzo::toUtf8(made.askedFace);
         }
+    }
+    destroyMainWindow(window);
+}
+
+// What a screen reader is told of each control: the name the tables give it, as an annotation,
+// and its role, which a frame has by annotation and a field or button by its class.
+TEST(MainWindow, tells_a_screen_reader_the_names_of_the_tables) {
+    const kadenzo::testing::RecordedAnnotations annotations;
+    ASSERT_TRUE(annotations.registered());
+    HWND window = newMainWindow();
+    ASSERT_NE(window, nullptr);
+    for (const kadenzo::testing::AccessibleName& row : kadenzo::testing::accessibleNames) {
+        SCOPED_TRACE(kadenzo::controlName(row.control));
+        HWND control = controlOf(window, row.control);
+        EXPECT_EQ(kadenzo::toUtf8(annotations.name(control)), row.name);
+        const LONG style = GetWindowLongW(control, GWL_STYLE);
+        switch (row.role) {
+            case kadenzo::testing::AccessibleRole::Group:
+                EXPECT_EQ(annotations.role(control), ROLE_SYSTEM_GROUPING);
+                break;
+            case kadenzo::testing::AccessibleRole::Field:
+                EXPECT_EQ(classOf(control), L"Edit");
+                EXPECT_TRUE(IsWindowEnabled(control) && (style & ES_READONLY) == 0);
+                break;
+            case kadenzo::testing::AccessibleRole::Result:
+                EXPECT_EQ(classOf(control), L"Edit");
+                EXPECT_TRUE(!IsWindowEnabled(control) && (style & ES_READONLY) != 0);
+                break;
+            case kadenzo::testing::AccessibleRole::Button:
+                EXPECT_EQ(classOf(control), L"Button");
+                EXPECT_EQ(style & BS_TYPEMASK, BS_PUSHBUTTON);
+                break;
+        }
+    }
+    // No other control is named: a frame without a name or caption is none.
+    int named = 0;
+    for (const kadenzo::ControlEntry& entry : kadenzo::controls) {
+        named += !annotations.name(controlOf(window, entry.id)).empty();
+    }
+    EXPECT_EQ(named, static_cast<int>(kadenzo::testing::accessibleNames.size()));
+    destroyMainWindow(window);
+}
+
+// After a press that gives a result, the button is described by the answer in words.
+TEST(MainWindow, describes_the_button_by_the_spoken_answer) {
+    const kadenzo::testing::RecordedAnnotations annotations;
+    ASSERT_TRUE(annotations.registered());
+    HWND window = newMainWindow();
+    ASSERT_NE(window, nullptr);
+    for (const kadenzo::testing::SpokenAnswer& row : kadenzo::testing::spokenAnswers) {
+        SCOPED_TRACE(row.press);
+        const kadenzo::testing::PressCase& press = kadenzo::testing::pressCase(row.press);
+        const kadenzo::testing::SectionControls& section =
+            kadenzo::testing::sectionOf(press.button);
+        for (std::size_t i = 0; i < section.inputs.size(); ++i) {
+            SetWindowTextW(controlOf(window, section.inputs[i]),
+                           kadenzo::toWide(press.typed[i]).c_str());
+        }
+        HWND button = controlOf(window, press.button);
+        SendMessageW(window, WM_COMMAND,
+                     MAKEWPARAM(kadenzo::controlWindowIdOf(press.button), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));
+        EXPECT_EQ(kadenzo::toUtf8(annotations.description(button)), row.answer);
     }
     destroyMainWindow(window);
 }

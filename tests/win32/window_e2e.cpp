@@ -1,6 +1,6 @@
-// Drives Kadenzo.exe as a user would and checks what its window shows: the window's size and
-// places, and the shared window behaviour tables: the texts at start, the presses, the focus
-// cycle, the maximum lengths and the keys that press a button or nothing.
+// Drives Kadenzo.exe as a user would and checks what its window shows, by the shared window
+// behaviour tables: the caption, the client size and the 48 controls' places, the texts at start,
+// the presses, the focus cycle, the maximum lengths and the keys that press a button or nothing.
 //
 // Usage: window_e2e <Kadenzo.exe>
 
@@ -20,8 +20,10 @@
 #include "tests/window_behaviour/focus.hpp"
 #include "tests/window_behaviour/keys.hpp"
 #include "tests/window_behaviour/lengths.hpp"
+#include "tests/window_behaviour/places.hpp"
 #include "tests/window_behaviour/presses.hpp"
 #include "tests/window_behaviour/start_texts.hpp"
+#include "tests/window_behaviour/window_size.hpp"
 #include "win32/dpi.hpp"
 #include "win32/utf8_text.hpp"
 
@@ -82,29 +84,26 @@ bool wholeTextSelected(const KadenzoProcess& kadenzo, ControlId id) {
     return first == 0 && end == kadenzo.text(id).size();
 }
 
-// Where a control lies in the client area at 96 dpi, summed by hand from its frames.
-struct Place {
-    ControlId id;
-    RECT pixels;
-};
-
 void checkWindow(Report& report, const KadenzoProcess& kadenzo) {
     HWND window = kadenzo.window();
     const auto dpi = static_cast<int>(dpiOf(window));
     const auto scaled = [dpi](LONG pixels) { return MulDiv(pixels, dpi, 96); };
     std::array<wchar_t, 64> title{};
     GetWindowTextW(window, title.data(), static_cast<int>(title.size()));
-    report.check("window: caption Kadenzo", std::wstring(title.data()) == L"Kadenzo",
-                 toUtf8(title.data()));
+    report.check("window: caption " + std::string(windowCaption),
+                 std::wstring(title.data()) == toWide(windowCaption), toUtf8(title.data()));
     const LONG style = GetWindowLongW(window, GWL_STYLE);
     constexpr LONG frameStyles = WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME;
     report.check("window: system menu, minimise, maximise, resizable",
                  (style & frameStyles) == frameStyles);
     RECT client;
     GetClientRect(window, &client);
-    report.check("window: client area at " + std::to_string(dpi) + " dpi (660 x 537 at 96 dpi)",
-                 client.right == scaled(660) && client.bottom == scaled(537),
-                 std::to_string(client.right) + " x " + std::to_string(client.bottom));
+    report.check(
+        "window: client area at " + std::to_string(dpi) + " dpi (" +
+            std::to_string(clientSize.width) + " x " + std::to_string(clientSize.height) +
+            " at 96 dpi)",
+        client.right == scaled(clientSize.width) && client.bottom == scaled(clientSize.height),
+        std::to_string(client.right) + " x " + std::to_string(client.bottom));
 
     int found = 0;
     for (const ControlEntry& entry : controls) {
@@ -113,24 +112,14 @@ void checkWindow(Report& report, const KadenzoProcess& kadenzo) {
     report.check("window: all 48 controls inside their frames", found == 48,
                  std::to_string(found) + " found");
 
-    const std::array<Place, 3> places{{
-        // Frame1 (120, 120) + Frame3 (360, 960) + Frame4 (360, 720) + Frame6(0) (360, 360) +
-        // (360, 240) = (1560, 2400) twips; 495 x 375.
-        {AfgelegdKM0, {104, 160, 104 + 33, 160 + 25}},
-        // Frame1 (120, 120) + Frame2 (360, 4080) + Frame10 (4560, 720) + (1320, 1440) =
-        // (6360, 6360) twips; 1335 x 375.
-        {BerKlokTijd, {424, 424, 424 + 89, 424 + 25}},
-        // Frame1 (120, 120) + (8280, 360) = (8400, 480) twips; 855 x 255.
-        {{"Label7"}, {560, 32, 560 + 57, 32 + 17}},
-    }};
     for (const Place& place : places) {
         RECT shown;
-        GetWindowRect(kadenzo.control(place.id), &shown);
+        GetWindowRect(kadenzo.control(place.control), &shown);
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&shown), 2);
-        const RECT& want = place.pixels;
-        const bool same = shown.left == scaled(want.left) && shown.top == scaled(want.top) &&
-                          shown.right == scaled(want.right) && shown.bottom == scaled(want.bottom);
-        report.check("window: place of " + controlName(place.id), same,
+        const bool same = shown.left == scaled(place.left) && shown.top == scaled(place.top) &&
+                          shown.right == scaled(place.left + place.width) &&
+                          shown.bottom == scaled(place.top + place.height);
+        report.check("window: place of " + controlName(place.control), same,
                      std::to_string(shown.left) + ", " + std::to_string(shown.top) + ", " +
                          std::to_string(shown.right) + ", " + std::to_string(shown.bottom));
     }
@@ -281,6 +270,8 @@ void checkButtonKeys(Report& report, const KadenzoProcess& kadenzo) {
             kadenzo.pressKey(virtualKey, false, keypad);
             checkMessage(report, kadenzo, "keys: " + row.name, pressMessageAtStart(row.focus),
                          5000);
+            report.check("keys: " + row.name + ": the button has the focus again",
+                         kadenzo.waitForFocus(kadenzo.control(row.focus)), focusName(kadenzo));
             continue;
         }
         kadenzo.setText(row.focus, L"");

@@ -7,8 +7,12 @@
 #include <set>
 #include <string>
 
+#include "tests/window_behaviour/accessible_names.hpp"
+#include "tests/window_behaviour/fonts.hpp"
 #include "tests/window_behaviour/lengths.hpp"
+#include "tests/window_behaviour/places.hpp"
 #include "tests/window_behaviour/presses.hpp"
+#include "tests/window_behaviour/spoken_answers.hpp"
 
 namespace kadenzo::testing {
 namespace {
@@ -64,6 +68,34 @@ TEST(WindowBehaviourTables, KeptTextsFitTheirField) {
         if (limit->places) {
             EXPECT_LE(utf16Places(row.kept), *limit->places);
         }
+    }
+}
+
+// Each of the 48 controls has one place and one font, and no control two names.
+TEST(WindowBehaviourTables, EveryControlOnceInThePlacesAndFonts) {
+    std::set<std::string> placed;
+    for (const Place& place : places) {
+        EXPECT_TRUE(placed.insert(controlName(place.control)).second) << controlName(place.control);
+    }
+    std::set<std::string> withFont;
+    for (const FontOfControls& row : controlFonts()) {
+        for (ControlId id : row.controls) {
+            EXPECT_TRUE(withFont.insert(controlName(id)).second) << controlName(id);
+        }
+    }
+    EXPECT_EQ(withFont, placed);
+    std::set<std::string> named;
+    for (const AccessibleName& row : accessibleNames) {
+        EXPECT_TRUE(placed.contains(controlName(row.control))) << controlName(row.control);
+        EXPECT_TRUE(named.insert(controlName(row.control)).second) << controlName(row.control);
+    }
+}
+
+// An answer is spoken only after a press that gives a result.
+TEST(WindowBehaviourTables, SpokenAnswersFollowAPressWithAResult) {
+    for (const SpokenAnswer& row : spokenAnswers) {
+        SCOPED_TRACE(row.press);
+        EXPECT_FALSE(pressCase(row.press).message.has_value());
     }
 }
 

@@ -2,6 +2,7 @@
 // them as data. Controls go by their object names ("AfgelegdKM_0"); a text made of one piece
 // repeated many times is written as {"repeat": piece, "count": n}.
 
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -9,12 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "tests/window_behaviour/accessible_names.hpp"
 #include "tests/window_behaviour/focus.hpp"
+#include "tests/window_behaviour/fonts.hpp"
 #include "tests/window_behaviour/keys.hpp"
 #include "tests/window_behaviour/lengths.hpp"
 #include "tests/window_behaviour/messages.hpp"
+#include "tests/window_behaviour/places.hpp"
 #include "tests/window_behaviour/presses.hpp"
+#include "tests/window_behaviour/spoken_answers.hpp"
 #include "tests/window_behaviour/start_texts.hpp"
+#include "tests/window_behaviour/window_size.hpp"
 #include "web/build/json_text.hpp"
 
 using namespace kadenzo;
@@ -191,6 +197,88 @@ std::string messageTexts() {
     return members.object();
 }
 
+std::string windowSize() {
+    return Members()
+        .add("caption", jsonQuoted(windowCaption))
+        .add("clientWidth", std::to_string(clientSize.width))
+        .add("clientHeight", std::to_string(clientSize.height))
+        .object();
+}
+
+std::string placeRows() {
+    Members members;
+    for (const Place& place : places) {
+        members.add(controlName(place.control), Members()
+                                                    .add("left", std::to_string(place.left))
+                                                    .add("top", std::to_string(place.top))
+                                                    .add("width", std::to_string(place.width))
+                                                    .add("height", std::to_string(place.height))
+                                                    .object());
+    }
+    return members.object();
+}
+
+std::string roleName(AccessibleRole role) {
+    switch (role) {
+        case AccessibleRole::Field:
+            return "field";
+        case AccessibleRole::Result:
+            return "result";
+        case AccessibleRole::Button:
+            return "button";
+        case AccessibleRole::Group:
+            return "group";
+    }
+    return {};
+}
+
+std::string accessibleNameRows() {
+    Members members;
+    for (const AccessibleName& row : accessibleNames) {
+        members.add(controlName(row.control), Members()
+                                                  .add("role", jsonQuoted(roleName(row.role)))
+                                                  .add("name", jsonQuoted(row.name))
+                                                  .object());
+    }
+    return members.object();
+}
+
+std::string spokenAnswerRows() {
+    std::vector<std::string> rows;
+    rows.reserve(spokenAnswers.size());
+    for (const SpokenAnswer& row : spokenAnswers) {
+        rows.push_back(Members()
+                           .add("press", jsonQuoted(row.press))
+                           .add("answer", jsonQuoted(row.answer))
+                           .object());
+    }
+    return array(rows, "  ");
+}
+
+std::string font(const ExpectedFont& font) {
+    // 8.25, 9.75, 12 and 13.5 points are exact in binary and in two decimals.
+    std::array<char, 16> points{};
+    std::snprintf(points.data(), points.size(), "%g", font.points);
+    return Members()
+        .add("points", points.data())
+        .add("bold", font.bold ? "true" : "false")
+        .object();
+}
+
+std::string fonts() {
+    Members controls;
+    for (const FontOfControls& row : controlFonts()) {
+        for (ControlId id : row.controls) {
+            controls.add(controlName(id), font(row.font));
+        }
+    }
+    return Members()
+        .add("face", jsonQuoted(fontFace))
+        .add("window", font(windowFont))
+        .add("controls", controls.object())
+        .object();
+}
+
 }  // namespace
 
 int main() {
@@ -204,6 +292,11 @@ int main() {
         {"startTexts", texts(startTexts())},
         {"captionsAtStart", texts(captionsAtStart())},
         {"messages", messageTexts()},
+        {"window", windowSize()},
+        {"places", placeRows()},
+        {"accessibleNames", accessibleNameRows()},
+        {"spokenAnswers", spokenAnswerRows()},
+        {"fonts", fonts()},
     };
     std::string json = "{";
     for (const auto& [key, table] : tables) {
