@@ -17,11 +17,13 @@ inline int scaledPixels(int pixelsAt96, UINT dpi) {
 }
 
 // Windows before 10 version 1607 lacks the per-window DPI functions of user32, and a program that
-// imports them does not start there. They are looked up in user32 once, at start; where they are
-// missing, every window has the system DPI and sizes follow it.
+// imports them does not start there; Windows 7 and 8 lack shcore's per-monitor DPI of 8.1. They
+// are looked up once, at start: a window takes its own DPI where Windows has it, else that of the
+// monitor it is on, else the system DPI, and sizes follow it.
 
-// Looks the functions up in the given module again; a module without them gives the system DPI.
-void lookUpDpiFunctionsIn(HMODULE module);
+// Looks the functions up in the given modules again (user32's and shcore's); a module without
+// them, or none, leaves the next step.
+void lookUpDpiFunctionsIn(HMODULE user32, HMODULE shcore);
 
 // The window's DPI.
 UINT dpiOf(HWND window);

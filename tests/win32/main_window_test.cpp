@@ -1,8 +1,8 @@
 // The making of the window in the test's own process: a window that cannot have all its controls
 // is not made at all, a window class that Windows refuses is reported, the user is told in Dutch
-// when the window cannot be opened, the window gets its size where Windows lacks the per-window
-// DPI functions, its fonts have the table's sizes and the TrueType face where Windows has it, and
-// it tells a screen reader the table's names and spoken answers.
+// when the window cannot be opened, the window takes its own DPI, its monitor's or the screen's
+// as Windows has the functions, its fonts have the table's sizes and the TrueType face where
+// Windows has it, and it tells a screen reader the table's names and spoken answers.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -102,33 +102,32 @@ void destroyMainWindow(HWND window) {
     PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
-// Windows 7 and 8 have no per-window DPI: a lookup in a module without the functions stands for
-// them, and the window is sized at the screen's DPI with the plain functions.
-TEST(MainWindow, takes_the_screen_dpi_where_windows_lacks_the_per_window_dpi_functions) {
-    kadenzo::lookUpDpiFunctionsIn(GetModuleHandleW(L"kernel32.dll"));
-    HWND window = newMainWindow();
-    kadenzo::lookUpDpiFunctionsIn(GetModuleHandleW(L"user32.dll"));
-    ASSERT_NE(window, nullptr);
-
+// The DPI of the whole screen.
+UINT screenDpi() {
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    const RECT expectedClient{0, 0, MulDiv(kadenzo::testing::clientSize.width, dpi, 96),
-                              MulDiv(kadenzo::testing::clientSize.height, dpi, 96)};
+    return static_cast<UINT>(dpi);
+}
+
+// The window as made at `dpi`: its client area, its outer size around that as Windows computes it
+// (`adjust`), and every control's font.
+void expectWindowAt(HWND window, UINT dpi, void (*adjust)(RECT&, HWND, UINT)) {
+    const auto scaled = [dpi](int pixels) { return MulDiv(pixels, static_cast<int>(dpi), 96); };
+    const RECT expectedClient{0, 0, scaled(kadenzo::testing::clientSize.width),
+                              scaled(kadenzo::testing::clientSize.height)};
     RECT client;
     GetClientRect(window, &client);
-    EXPECT_EQ(client.right, expectedClient.right);
-    EXPECT_EQ(client.bottom, expectedClient.bottom);
+    EXPECT_EQ(client.right, expectedClient.right) << dpi << " dpi";
+    EXPECT_EQ(client.bottom, expectedClient.bottom) << dpi << " dpi";
 
     RECT expectedOuter = expectedClient;
-    AdjustWindowRectEx(&expectedOuter, GetWindowLongW(window, GWL_STYLE), FALSE,
-                       GetWindowLongW(window, GWL_EXSTYLE));
+    adjust(expectedOuter, window, dpi);
     RECT outer;
     GetWindowRect(window, &outer);
-    EXPECT_EQ(outer.right - outer.left, expectedOuter.right - expectedOuter.left);
-    EXPECT_EQ(outer.bottom - outer.top, expectedOuter.bottom - expectedOuter.top);
+    EXPECT_EQ(outer.right - outer.left, expectedOuter.right - expectedOuter.left) << dpi << " dpi";
+    EXPECT_EQ(outer.bottom - outer.top, expectedOuter.bottom - expectedOuter.top) << dpi << " dpi";
 
-    // The fonts took the same DPI.
     for (const kadenzo::testing::FontOfControls& row : kadenzo::testing::controlFonts()) {
         for (const kadenzo::ControlId id : row.controls) {
             LOGFONTW font{};
@@ -136,12 +135,62 @@ TEST(MainWindow, takes_the_screen_dpi_where_windows_lacks_the_per_window_dpi_fun
                 reinterpret_cast<HFONT>(SendMessageW(controlOf(window, id), WM_GETFONT, 0, 0)),
                 sizeof font, &font);
             EXPECT_EQ(font.lfHeight, -std::lround(row.font.points * dpi / 72))
-                << kadenzo::controlName(id) << ": " << row.font.points << " points";
+                << kadenzo::controlName(id) << ": " << row.font.points << " points at " << dpi
+                << " dpi";
             EXPECT_EQ(font.lfWeight, row.font.bold ? FW_BOLD : FW_NORMAL)
                 << kadenzo::controlName(id);
         }
     }
-    destroyMainWindow(window);
+}
+
+// Windows before 10 sizes the frame at the screen's DPI alone.
+void adjustAtScreenDpi(RECT& rect, HWND window, UINT) {
+    AdjustWindowRectEx(&rect, GetWindowLongW(window, GWL_STYLE), FALSE,
+                       GetWindowLongW(window, GWL_EXSTYLE));
+}
+
+// The DPI functions looked up in the given modules for as long as this lives, then in Windows'
+// own again.
+class DpiFunctionsIn {
+public:
+    DpiFunctionsIn(HMODULE user32, HMODULE shcore) {
+        kadenzo::lookUpDpiFunctionsIn(user32, shcore);
+    }
+    ~DpiFunctionsIn() {
+        kadenzo::lookUpDpiFunctionsIn(GetModuleHandleW(L"user32.dll"), LoadLibraryW(L"shcore.dll"));
+    }
+    DpiFunctionsIn(const DpiFunctionsIn&) = delete;
+    DpiFunctionsIn& operator=(const DpiFunctionsIn&) = delete;
+};
+
+// The window takes its own DPI where Windows has the per-window functions (10), else its
+// monitor's (8.1), else the screen's (7 and 8). The stub gives 120 dpi for the window and 144 for
+// the monitor, which the screen has not; a module without the functions stands for a Windows
+// without them, no module for a Windows without shcore.dll.
+TEST(MainWindow, takes_its_own_dpi_else_its_monitors_else_the_screens) {
+    HMODULE stub = LoadLibraryW(L"dpi_functions_stub.dll");
+    ASSERT_NE(stub, nullptr) << "dpi_functions_stub.dll beside the test";
+    HMODULE without = GetModuleHandleW(L"kernel32.dll");
+    struct Row {
+        const char* windows;
+        HMODULE user32;
+        HMODULE shcore;
+        UINT dpi;
+    };
+    for (const Row& row : {
+             Row{"10: the window's", stub, stub, 120},
+             Row{"8.1: the monitor's", without, stub, 144},
+             Row{"8: the screen's", without, without, screenDpi()},
+             Row{"7: the screen's", without, nullptr, screenDpi()},
+         }) {
+        SCOPED_TRACE(row.windows);
+        const DpiFunctionsIn functions(row.user32, row.shcore);
+        HWND window = newMainWindow();
+        ASSERT_NE(window, nullptr);
+        expectWindowAt(window, row.dpi, adjustAtScreenDpi);
+        destroyMainWindow(window);
+    }
+    FreeLibrary(stub);
 }
 
 // Whether this Windows has "Microsoft Sans Serif" as TrueType, asked apart from the window.

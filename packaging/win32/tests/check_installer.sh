@@ -1,18 +1,29 @@
 #!/usr/bin/env bash
 # The installer's round trips under Wine, for the current user (the default) and for all users:
-# a silent install puts the program, LICENSE, the Start-menu entry and the Apps & features entry in
-# place; the installed program starts and closes; an upgrade over a running copy closes that copy
-# and replaces its exe; an uninstall while two copies run closes them and, once it has ended, has
-# removed all of it. An installer started on Windows Vista refuses and installs nothing.
-# Usage: check_installer.sh <installer.exe> <program.exe> <start_and_close.exe> <name> <version>
+# a silent install puts the program, LICENSE (with CRLF line ends), the Start-menu entry and the
+# Apps & features entry in place; the installed program starts and closes; an upgrade over a
+# running copy closes that copy and replaces its exe. The uninstaller as Apps & features names
+# it: stopped by the user, it says that nothing was changed, in Dutch and in English, and nothing
+# was; run silently as a package manager runs it, it ends only after its work, with exit code 3
+# and nothing removed while a copy does not answer, and once two copies answer with 0, both closed
+# and all of it removed. An installer started on Windows Vista refuses and installs nothing.
+# Usage: check_installer.sh <installer.exe> <program.exe> <start_and_close.exe>
+#                           <run_uninstaller.exe> <LICENSE as packaged> <name> <version>
 #                           <version text> <publisher> <summary> <emulator...>
 set -euo pipefail
-installer=$1 program=$2 start_and_close=$3 name=$4 version=$5 version_text=$6 publisher=$7
-summary=$8
-shift 8
+installer=$1 program=$2 start_and_close=$3 run_uninstaller=$4 license=$5 name=$6 version=$7
+version_text=$8 publisher=$9 summary=${10}
+shift 10
 emulator=("$@")
 [ -n "${DISPLAY:-}" ] || { echo "needs an X display (tools/run-tests starts one)"; exit 1; }
 export WINEPREFIX=${emulator[1]}
+
+# The locales the uninstaller's texts are checked in, whatever locales the machine has made.
+locales=$(mktemp -d)
+trap 'rm -rf "$locales"' EXIT
+for language in nl_NL en_US; do
+    localedef -i "$language" -f UTF-8 "$locales/$language.UTF-8"
+done
 
 failed=0
 fail() {
@@ -22,18 +33,20 @@ fail() {
 wine_folder() { "${emulator[@]}" cmd /c echo "%$1%" | tr -d '\r'; }
 as_linux_path() { WINEDEBUG=-all winepath -u "$1" 2>/dev/null; }
 
-# The places of one install mode: sets windows_folder, folder, shortcut and key.
+# The places of one install mode: sets windows_folder, folder, shortcut, root and key.
 mode_places() {
     case $1 in
     current)
         windows_folder="$(wine_folder LOCALAPPDATA)\\Programs\\$name"
         shortcut="$(as_linux_path "$(wine_folder APPDATA)")/Microsoft/Windows/Start Menu"
         shortcut+="/Programs/$name.lnk"
+        root=HKCU
         key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$name"
         ;;
     all)
         windows_folder="C:\\Program Files\\$name"
         shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$name.lnk"
+        root=HKLM
         key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$name"
         ;;
     esac
@@ -43,7 +56,7 @@ mode_places() {
 registry() { "${emulator[@]}" reg query "$key" "$@" 2>/dev/null | tr -d '\r'; }
 expect_value() {  # name, type, value
     local pattern
-    pattern="^\s+$1\s+$2\s+$(printf '%s' "$3" | sed 's/[][\\.*^$]/\\&/g')$"
+    pattern="^\s+$1\s+$2\s+$(printf '%s' "$3" | sed 's/[][\\.*^$?+(){}|]/\\&/g')$"
     # grep reads to the end, so the query never writes into a closed pipe.
     registry /v "$1" | grep -E "$pattern" >/dev/null ||
         fail "$mode: Apps & features: $1 is not $3 (${2}): $(registry /v "$1" | grep "$1" || echo none)"
@@ -63,6 +76,17 @@ start_installed() {
     fail "$mode: the installed program showed no window"
 }
 
+# Stops the copy started by start_installed, so that it does not answer; its processes in
+# frozen.
+freeze_running() {
+    # Only the processes this test started: the program's own among them.
+    mapfile -t frozen < <(for pid in $(pstree -p "$running" | grep -o '([0-9]*)' | tr -d '()'); do
+        grep -qa "$name.exe" "/proc/$pid/cmdline" 2>/dev/null && echo "$pid"
+    done)
+    [ ${#frozen[@]} -gt 0 ] || { fail "$mode: the started program's process not found"; return 1; }
+    kill -STOP "${frozen[@]}"
+}
+
 # Whether the copy started by start_installed has ended within ten seconds.
 expect_ended() {
     for _ in $(seq 100); do
@@ -75,8 +99,9 @@ expect_ended() {
 
 expect_installed() {
     cmp -s "$folder/$name.exe" "$program" || fail "$mode: $name.exe is not the program"
-    cmp -s "$folder/LICENSE" "$(dirname "$0")/../../../LICENSE" ||
-        fail "$mode: LICENSE is not beside the program"
+    cmp -s "$folder/LICENSE" "$license" || fail "$mode: LICENSE is not beside the program"
+    [ "$(grep -c $'\r$' "$folder/LICENSE")" -eq "$(wc -l <"$folder/LICENSE")" ] ||
+        fail "$mode: LICENSE has lines without CRLF"
     [ -f "$folder/Uninstall.exe" ] || fail "$mode: not installed: Uninstall.exe"
     expect_version_record "$folder/Uninstall.exe" "$mode: Uninstall.exe"
     if [ -f "$shortcut" ]; then
@@ -95,7 +120,7 @@ expect_installed() {
     expect_value DisplayIcon REG_SZ "$windows_folder\\$name.exe,0"
     expect_value InstallLocation REG_SZ "$windows_folder"
     expect_value UninstallString REG_SZ "\"$windows_folder\\Uninstall.exe\""
-    expect_value QuietUninstallString REG_SZ "\"$windows_folder\\Uninstall.exe\" /S"
+    # QuietUninstallString: run below, as a package manager runs it.
     # Each file counts in whole KB.
     local size_kb=0 file
     for file in "$name.exe" LICENSE; do
@@ -134,13 +159,8 @@ round_trip() {  # mode, installer options...
     # own exit code and leaves the files as they were.
     printf x >>"$folder/$name.exe"
     start_installed
-    local frozen=() status=0
-    # Only the processes this test started: the program's own among them.
-    mapfile -t frozen < <(for pid in $(pstree -p "$running" | grep -o '([0-9]*)' | tr -d '()'); do
-        grep -qa "$name.exe" "/proc/$pid/cmdline" 2>/dev/null && echo "$pid"
-    done)
-    [ ${#frozen[@]} -gt 0 ] || { fail "$mode: the started program's process not found"; return; }
-    kill -STOP "${frozen[@]}"
+    local status=0
+    freeze_running || return
     "${emulator[@]}" "$installer" /S "$@" || status=$?
     [ "$status" = 3 ] || fail "$mode: an upgrade over a copy that does not close ended with $status"
     ! cmp -s "$folder/$name.exe" "$program" || fail "$mode: replaced the exe of a copy still open"
@@ -149,23 +169,39 @@ round_trip() {  # mode, installer options...
     expect_ended "the upgrade once the copy answers"
     expect_installed
 
-    # The uninstaller run from a copy elsewhere, in place for the folder (_?=), ends only when it
-    # is done, so that what it left can be checked at once.
-    local copy
-    copy=$(mktemp -d "$WINEPREFIX/drive_c/uninstall.XXXXXX")
-    cp "$folder/Uninstall.exe" "$copy/"
-    # Two copies: each is closed.
+    # Stopped by the user when asked to close the running copy: the page says, in the language of
+    # Windows, that nothing was changed, and nothing was.
     start_installed
+    local language expected output status
+    for language in nl_NL en_US; do
+        case $language in
+        nl_NL) expected=$'title: Verwijderen gestopt\nsubtitle: Er is niets gewijzigd: '"$name is nog geïnstalleerd." ;;
+        en_US) expected=$'title: Uninstall stopped\nsubtitle: Nothing was changed: '"$name is still installed." ;;
+        esac
+        status=0
+        output=$(LOCPATH=$locales LC_ALL=$language.UTF-8 "${emulator[@]}" "$run_uninstaller" \
+            cancel "$root" 2>&1 | tr -d '\r') || status=$?
+        [ "$output" = "$expected" ] || fail "$mode: a stopped uninstall ($language) says: $output"
+        [ "$status" = 3 ] || fail "$mode: a stopped uninstall ($language) ended with $status"
+        expect_installed
+    done
+    kill -0 "$running" 2>/dev/null || fail "$mode: a stopped uninstall closed the running copy"
+
+    # The uninstaller as a package manager runs it, from the registry's QuietUninstallString. A
+    # copy that does not answer (stopped here) is not closed: exit code 3, nothing removed.
+    freeze_running
+    status=0
+    "${emulator[@]}" "$run_uninstaller" quiet "$root" || status=$?
+    [ "$status" = 3 ] || fail "$mode: a silent uninstall beside a copy that does not close ended with $status"
+    expect_installed
+    kill -CONT "${frozen[@]}"
+    # Two copies that answer: both are closed, and when it ends, with 0, all of it is gone.
     local first=$running
     start_installed 2
-    # Through cmd, because Wine would quote a folder with blanks, and the uninstaller takes _?=
-    # only unquoted.
-    "${emulator[@]}" cmd /c "C:\\$(basename "$copy")\\Uninstall.exe /S _?=$windows_folder" ||
-        fail "$mode: the uninstaller failed"
+    "${emulator[@]}" "$run_uninstaller" quiet "$root" || fail "$mode: the silent uninstall failed"
     expect_ended "the uninstaller"
     running=$first
     expect_ended "the uninstaller"
-    rm -r "$copy"
     [ ! -e "$folder" ] ||
         fail "$mode: left behind: $(find "$folder" -mindepth 1 | sed "s|$folder/||")"
     [ ! -e "$shortcut" ] || fail "$mode: left behind: the Start-menu entry"
