@@ -8,6 +8,7 @@
 #include "qt/frame.hpp"
 #include "qt/utf8_text.hpp"
 #include "tests/qt/window_fixture.hpp"
+#include "tests/window_behaviour/places.hpp"
 #include "tests/window_behaviour/start_texts.hpp"
 
 using namespace kadenzo;
@@ -71,59 +72,13 @@ void LayoutTest::initialTexts() {
 }
 
 void LayoutTest::placeSummedFromContainers_data() {
-    // Each row is named by the control's object name. The place is in the window's client area,
-    // in pixels at 96 dots per inch: the control's own left and top plus those of every container
-    // it lies in, in twips, divided by 15. For example AfgelegdKM(0): Frame1 (120, 120) + Frame3
-    // (360, 960) + Frame4 (360, 720) + Frame6(0) (360, 360) + its own (360, 240) = (1560, 2400).
+    // Each row is named by the control's object name; the place is in the window's client area.
     QTest::addColumn<QRect>("place");
-    QTest::newRow("Frame1") << QRect(8, 8, 641, 521);
-    QTest::newRow("Label1") << QRect(32, 24, 513, 33);
-    QTest::newRow("Label7") << QRect(560, 32, 57, 17);
-    QTest::newRow("Label6") << QRect(560, 56, 73, 25);
-    QTest::newRow("Frame3") << QRect(32, 72, 593, 193);
-    QTest::newRow("Label2") << QRect(56, 96, 553, 33);
-    QTest::newRow("Frame4") << QRect(56, 120, 241, 137);
-    QTest::newRow("Frame6_0") << QRect(80, 144, 193, 49);
-    QTest::newRow("AfgelegdKM_0") << QRect(104, 160, 33, 25);
-    QTest::newRow("Label4_0") << QRect(144, 168, 25, 17);
-    QTest::newRow("AfgelegdMtr_0") << QRect(176, 160, 41, 25);
-    QTest::newRow("Label5_0") << QRect(224, 168, 41, 17);
-    QTest::newRow("Frame7") << QRect(80, 200, 193, 49);
-    QTest::newRow("KlokTijdHr_1") << QRect(88, 216, 33, 25);
-    QTest::newRow("Label5_1") << QRect(120, 224, 17, 17);
-    QTest::newRow("KlokTijdMin_2") << QRect(144, 216, 33, 25);
-    QTest::newRow("Label5_2") << QRect(176, 224, 25, 17);
-    QTest::newRow("KlokTijdSec_3") << QRect(208, 216, 33, 25);
-    QTest::newRow("Label5_3") << QRect(240, 224, 25, 17);
-    QTest::newRow("Frame5") << QRect(336, 120, 257, 137);
-    QTest::newRow("Frame8") << QRect(352, 144, 225, 65);
-    QTest::newRow("BerSnelheidVK_4") << QRect(376, 168, 33, 25);
-    QTest::newRow("Label4_2") << QRect(416, 176, 17, 17);
-    QTest::newRow("BerSnelheidAK_1") << QRect(424, 168, 33, 25);
-    QTest::newRow("Label4_1") << QRect(472, 176, 49, 17);
-    QTest::newRow("BerSnelheid") << QRect(424, 224, 89, 25);
-    QTest::newRow("Frame2") << QRect(32, 280, 593, 185);
-    QTest::newRow("Label3") << QRect(56, 304, 561, 41);
-    QTest::newRow("Frame9") << QRect(56, 328, 241, 129);
-    QTest::newRow("Frame6_1") << QRect(80, 344, 193, 49);
-    QTest::newRow("AfgelegdKM_1") << QRect(104, 360, 33, 25);
-    QTest::newRow("Label4_3") << QRect(144, 368, 25, 17);
-    QTest::newRow("AfgelegdMtr_1") << QRect(176, 360, 41, 25);
-    QTest::newRow("Label5_4") << QRect(224, 368, 41, 17);
-    QTest::newRow("Frame11") << QRect(80, 400, 193, 49);
-    QTest::newRow("SnelheidVK_0") << QRect(120, 416, 33, 25);
-    QTest::newRow("Label4_5") << QRect(160, 424, 17, 17);
-    QTest::newRow("SnelheidAK_0") << QRect(168, 416, 33, 25);
-    QTest::newRow("Label4_4") << QRect(216, 424, 49, 17);
-    QTest::newRow("Frame10") << QRect(336, 328, 257, 129);
-    QTest::newRow("Frame12") << QRect(352, 352, 225, 57);
-    QTest::newRow("BerKlokTijdHr_0") << QRect(360, 376, 33, 25);
-    QTest::newRow("Label5_5") << QRect(392, 384, 17, 17);
-    QTest::newRow("BerKlokTijdMin_0") << QRect(416, 376, 33, 25);
-    QTest::newRow("Label5_6") << QRect(448, 384, 25, 17);
-    QTest::newRow("BerKlokTijdSec_0") << QRect(480, 376, 33, 25);
-    QTest::newRow("Label5_7") << QRect(512, 384, 25, 17);
-    QTest::newRow("BerKlokTijd") << QRect(424, 424, 89, 25);
+    for (const testing::ControlPlace& row : testing::controlPlaces()) {
+        const testing::PixelRect& at96 = row.at96Dpi;
+        QTest::newRow(controlName(row.control).c_str())
+            << QRect(at96.left, at96.top, at96.width, at96.height);
+    }
 }
 
 void LayoutTest::placeSummedFromContainers() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "form/controls.hpp"
+#include "tests/win32/control_places.hpp"
 #include "tests/win32/kadenzo_process.hpp"
 #include "tests/win32/report.hpp"
 #include "tests/window_behaviour/focus.hpp"
@@ -82,12 +83,6 @@ bool wholeTextSelected(const KadenzoProcess& kadenzo, ControlId id) {
     return first == 0 && end == kadenzo.text(id).size();
 }
 
-// Where a control lies in the client area at 96 dpi, summed by hand from its frames.
-struct Place {
-    ControlId id;
-    RECT pixels;
-};
-
 void checkWindow(Report& report, const KadenzoProcess& kadenzo) {
     HWND window = kadenzo.window();
     const auto dpi = static_cast<int>(dpiOf(window));
@@ -113,27 +108,20 @@ void checkWindow(Report& report, const KadenzoProcess& kadenzo) {
     report.check("window: all 48 controls inside their frames", found == 48,
                  std::to_string(found) + " found");
 
-    const std::array<Place, 3> places{{
-        // Frame1 (120, 120) + Frame3 (360, 960) + Frame4 (360, 720) + Frame6(0) (360, 360) +
-        // (360, 240) = (1560, 2400) twips; 495 x 375.
-        {AfgelegdKM0, {104, 160, 104 + 33, 160 + 25}},
-        // Frame1 (120, 120) + Frame2 (360, 4080) + Frame10 (4560, 720) + (1320, 1440) =
-        // (6360, 6360) twips; 1335 x 375.
-        {BerKlokTijd, {424, 424, 424 + 89, 424 + 25}},
-        // Frame1 (120, 120) + (8280, 360) = (8400, 480) twips; 855 x 255.
-        {{"Label7"}, {560, 32, 560 + 57, 32 + 17}},
-    }};
-    for (const Place& place : places) {
-        RECT shown;
-        GetWindowRect(kadenzo.control(place.id), &shown);
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&shown), 2);
-        const RECT& want = place.pixels;
-        const bool same = shown.left == scaled(want.left) && shown.top == scaled(want.top) &&
-                          shown.right == scaled(want.right) && shown.bottom == scaled(want.bottom);
-        report.check("window: place of " + controlName(place.id), same,
-                     std::to_string(shown.left) + ", " + std::to_string(shown.top) + ", " +
-                         std::to_string(shown.right) + ", " + std::to_string(shown.bottom));
+    int placed = 0;
+    for (const ControlPlace& row : controlPlaces()) {
+        const RECT shown = shownPlace(window, kadenzo.control(row.control));
+        const RECT want = expectedPlace(row, static_cast<UINT>(dpi));
+        const bool same = EqualRect(&shown, &want) != 0;
+        placed += same;
+        if (!same) {
+            report.check("window: place of " + controlName(row.control), false,
+                         std::to_string(shown.left) + ", " + std::to_string(shown.top) + ", " +
+                             std::to_string(shown.right) + ", " + std::to_string(shown.bottom));
+        }
     }
+    report.check("window: every control's place and size", placed == 48,
+                 std::to_string(placed) + " of 48 in place");
 
     bool resultsLocked = true;
     for (const SectionControls* section : {&speedControls, &clockTimeControls}) {

@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 
+#include "form/controls.hpp"
 #include "tests/window_behaviour/lengths.hpp"
+#include "tests/window_behaviour/places.hpp"
 #include "tests/window_behaviour/presses.hpp"
 
 namespace kadenzo::testing {
@@ -64,6 +66,18 @@ TEST(WindowBehaviourTables, KeptTextsFitTheirField) {
         if (limit->places) {
             EXPECT_LE(utf16Places(row.kept), *limit->places);
         }
+    }
+}
+
+// A front-end's test checks the places the table has: each of the window's 48 controls once.
+TEST(WindowBehaviourTables, EveryControlHasOnePlace) {
+    std::set<std::string> placed;
+    for (const ControlPlace& row : controlPlaces()) {
+        EXPECT_TRUE(placed.insert(controlName(row.control)).second) << controlName(row.control);
+    }
+    EXPECT_EQ(placed.size(), 48U);
+    for (const ControlEntry& entry : controls) {
+        EXPECT_TRUE(placed.contains(controlName(entry.id))) << controlName(entry.id);
     }
 }
 
