@@ -37,12 +37,21 @@ DpiFunctions functionsIn(HMODULE user32, HMODULE shcore) {
             findIn<DpiForMonitor>(shcore, "GetDpiForMonitor")};
 }
 
+// shcore.dll is loaded only where user32 lacks the per-window DPI, which Windows 10 has: a start
+// there loads no module that it does not use.
+DpiFunctions windowsOwnFunctions() {
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    if (findIn<DpiForWindow>(user32, "GetDpiForWindow") != nullptr) {
+        return functionsIn(user32, nullptr);
+    }
+    // From Windows' own folder alone, never one planted beside the program. Windows 7 has no
+    // shcore.dll (and without an update not the flag either): the lookup fails there.
+    return functionsIn(user32,
+                       LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+}
+
 DpiFunctions& dpiFunctions() {
-    // shcore.dll from Windows' own folder alone, never one planted beside the program. Windows 7
-    // has no shcore.dll (and without an update not the flag either): the lookup fails there.
-    static DpiFunctions functions =
-        functionsIn(GetModuleHandleW(L"user32.dll"),
-                    LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+    static DpiFunctions functions = windowsOwnFunctions();
     return functions;
 }
 

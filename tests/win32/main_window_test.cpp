@@ -1,8 +1,9 @@
 // The making of the window in the test's own process: a window that cannot have all its controls
 // is not made at all, a window class that Windows refuses is reported, the user is told in Dutch
 // when the window cannot be opened, the window takes its own DPI, its monitor's or the screen's
-// as Windows has the functions, its fonts have the table's sizes and the TrueType face where
-// Windows has it, and it tells a screen reader the table's names and spoken answers.
+// as Windows has the functions, follows a change of DPI, its fonts have the table's sizes and the
+// TrueType face where Windows has it, and it tells a screen reader the table's names and spoken
+// answers.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "form/controls.hpp"
+#include "tests/win32/control_places.hpp"
 #include "tests/win32/recorded_annotations.hpp"
 #include "tests/win32/window_class.hpp"
 #include "tests/window_behaviour/accessible_names.hpp"
@@ -110,8 +112,8 @@ UINT screenDpi() {
     return static_cast<UINT>(dpi);
 }
 
-// The window as made at `dpi`: its client area, its outer size around that as Windows computes it
-// (`adjust`), and every control's font.
+// The window as laid out at `dpi`: its client area, its outer size around that as Windows computes
+// it (`adjust`), every control's place and size, and every control's font.
 void expectWindowAt(HWND window, UINT dpi, void (*adjust)(RECT&, HWND, UINT)) {
     const auto scaled = [dpi](int pixels) { return MulDiv(pixels, static_cast<int>(dpi), 96); };
     const RECT expectedClient{0, 0, scaled(kadenzo::testing::clientSize.width),
@@ -127,6 +129,15 @@ void expectWindowAt(HWND window, UINT dpi, void (*adjust)(RECT&, HWND, UINT)) {
     GetWindowRect(window, &outer);
     EXPECT_EQ(outer.right - outer.left, expectedOuter.right - expectedOuter.left) << dpi << " dpi";
     EXPECT_EQ(outer.bottom - outer.top, expectedOuter.bottom - expectedOuter.top) << dpi << " dpi";
+
+    for (const kadenzo::testing::Place& place : kadenzo::testing::places) {
+        const RECT shown = kadenzo::testing::shownPlace(window, controlOf(window, place.control));
+        const RECT want = kadenzo::testing::expectedPlace(place, dpi);
+        EXPECT_TRUE(EqualRect(&shown, &want))
+            << kadenzo::controlName(place.control) << " at " << dpi << " dpi: " << shown.left
+            << ", " << shown.top << ", " << shown.right << ", " << shown.bottom << " instead of "
+            << want.left << ", " << want.top << ", " << want.right << ", " << want.bottom;
+    }
 
     for (const kadenzo::testing::FontOfControls& row : kadenzo::testing::controlFonts()) {
         for (const kadenzo::ControlId id : row.controls) {
@@ -191,6 +202,46 @@ TEST(MainWindow, takes_its_own_dpi_else_its_monitors_else_the_screens) {
         destroyMainWindow(window);
     }
     FreeLibrary(stub);
+}
+
+// The frame around a client area as Windows 10 draws it for the window: at the window's own DPI.
+// A WM_DPICHANGED that the test sends moves the window to no other monitor, so Windows keeps
+// drawing the frame at the DPI the window has; only the client area follows the message.
+void adjustAtWindowDpi(RECT& rect, HWND window, UINT) {
+    using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    const auto adjust = reinterpret_cast<AdjustForDpi>(
+        reinterpret_cast<void (*)()>(GetProcAddress(user32, "AdjustWindowRectExForDpi")));
+    const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
+        reinterpret_cast<void (*)()>(GetProcAddress(user32, "GetDpiForWindow")));
+    ASSERT_TRUE(adjust != nullptr && dpiForWindow != nullptr) << "the DPI functions of Windows 10";
+    adjust(&rect, GetWindowLongW(window, GWL_STYLE), FALSE, GetWindowLongW(window, GWL_EXSTYLE),
+           dpiForWindow(window));
+}
+
+// Moved to a monitor of another scaling, the window gets WM_DPICHANGED with the new DPI and the
+// place and size Windows suggests for it there; it takes both and lays out its controls and
+// fonts anew. To 150 % and back to 100 %, from whatever DPI the screen has.
+TEST(MainWindow, follows_a_change_of_dpi_to_144_and_back_to_96) {
+    HWND window = newMainWindow();
+    ASSERT_NE(window, nullptr);
+    for (const UINT dpi : {144U, 96U}) {
+        SCOPED_TRACE(std::to_string(dpi) + " dpi");
+        RECT suggested{0, 0, MulDiv(kadenzo::testing::clientSize.width, static_cast<int>(dpi), 96),
+                       MulDiv(kadenzo::testing::clientSize.height, static_cast<int>(dpi), 96)};
+        adjustAtWindowDpi(suggested, window, dpi);
+        // Somewhere on the other monitor.
+        OffsetRect(&suggested, 40 - suggested.left, 30 - suggested.top);
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        RECT outer;
+        GetWindowRect(window, &outer);
+        EXPECT_EQ(outer.left, suggested.left);
+        EXPECT_EQ(outer.top, suggested.top);
+        expectWindowAt(window, dpi, adjustAtWindowDpi);
+    }
+    destroyMainWindow(window);
 }
 
 // Whether this Windows has "Microsoft Sans Serif" as TrueType, asked apart from the window.

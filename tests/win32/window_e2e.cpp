@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "form/controls.hpp"
+#include "tests/win32/control_places.hpp"
 #include "tests/win32/kadenzo_process.hpp"
 #include "tests/win32/report.hpp"
 #include "tests/window_behaviour/focus.hpp"
 #include "tests/window_behaviour/keys.hpp"
 #include "tests/window_behaviour/lengths.hpp"
-#include "tests/window_behaviour/places.hpp"
 #include "tests/window_behaviour/presses.hpp"
 #include "tests/window_behaviour/start_texts.hpp"
 #include "tests/window_behaviour/window_size.hpp"
@@ -113,13 +113,9 @@ void checkWindow(Report& report, const KadenzoProcess& kadenzo) {
                  std::to_string(found) + " found");
 
     for (const Place& place : places) {
-        RECT shown;
-        GetWindowRect(kadenzo.control(place.control), &shown);
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&shown), 2);
-        const bool same = shown.left == scaled(place.left) && shown.top == scaled(place.top) &&
-                          shown.right == scaled(place.left + place.width) &&
-                          shown.bottom == scaled(place.top + place.height);
-        report.check("window: place of " + controlName(place.control), same,
+        const RECT shown = shownPlace(window, kadenzo.control(place.control));
+        const RECT want = expectedPlace(place, dpi);
+        report.check("window: place of " + controlName(place.control), EqualRect(&shown, &want),
                      std::to_string(shown.left) + ", " + std::to_string(shown.top) + ", " +
                          std::to_string(shown.right) + ", " + std::to_string(shown.bottom));
     }
