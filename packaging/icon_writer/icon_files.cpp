@@ -35,12 +35,14 @@ constexpr std::array webSides{192, 512};
 // own colour.
 constexpr int touchIconSide = 180;
 
-// The installer's pictures, at the sizes its pages give them at 96 dots per inch: beside the text
-// of the welcome and finish pages, and on the right of every other page's header. Their ground is
-// white, the background the installer gives those pages and the header, so that the picture's
-// edges disappear and only the icon shows, as a whole multiple of its pixels: four times beside
-// the welcome text, centred across the column and as far from its top; once in the header, as far
-// from its right edge as from its top, where the program's icon stood before.
+// The installer's pictures, each shown at its own size so that the icon stays a whole multiple of
+// its pixels: beside the text of the welcome and finish pages, in their 164 x 314 at 96 dots per
+// inch, four times, centred across the column and as far from its top; in the header of every
+// other page, on its right, once, as far from the right edge as from the top, where the program's
+// icon stood before. The header's picture ends below the icon, short of the header's 57: a picture
+// control takes its picture's size, and one of the full height would cover the header's bottom
+// line where a smaller dialog font makes the header lower. Their ground is white, the background
+// the installer gives those pages and the header, so that only the icon shows.
 struct InstallerPicture {
     std::string_view file;
     int width;
@@ -50,7 +52,7 @@ struct InstallerPicture {
 constexpr std::uint32_t installerBackground = 0xffffff;
 constexpr std::array installerPictures{
     InstallerPicture{"welcome.bmp", 164, 314, {4, 18, 18}},
-    InstallerPicture{"header.bmp", 150, 57, {1, 106, 12}},
+    InstallerPicture{"header.bmp", 150, 44, {1, 106, 12}},
 };
 
 void write(const fs::path& path, const std::vector<std::uint8_t>& bytes) {

@@ -81,12 +81,13 @@ struct Picture {
 };
 
 // Beside the welcome and finish pages' text, 164 x 314: four times 32 is the largest multiple
-// with a margin, 18 = (164 - 128) / 2 on either side and above. The header, 150 x 57: once, 12
-// pixels from the top (57 - 32 = 25 leaves 12 above and 13 below) and from the right edge,
-// 150 - 12 - 32 = 106 from the left.
+// with a margin, 18 = (164 - 128) / 2 on either side and above. In the header: once, 12 pixels
+// from the top, as it stood when the header was 57 high (57 - 32 = 25 leaves 12 above and 13
+// below), and from the right edge of the header's 150, so 150 - 12 - 32 = 106 from the left; the
+// picture ends below it, at 12 + 32 = 44.
 constexpr Picture pictures[] = {
     {"welcome.bmp", 164, 314, 4, 18, 18},
-    {"header.bmp", 150, 57, 1, 106, 12},
+    {"header.bmp", 150, 44, 1, 106, 12},
 };
 
 // A failure names the file, not the row's bytes.
