@@ -35,14 +35,13 @@ constexpr std::array webSides{192, 512};
 // own colour.
 constexpr int touchIconSide = 180;
 
-// The installer's pictures, each shown at its own size so that the icon stays a whole multiple of
-// its pixels: beside the text of the welcome and finish pages, in their 164 x 314 at 96 dots per
-// inch, four times, centred across the column and as far from its top; in the header of every
-// other page, on its right, once, as far from the right edge as from the top, where the program's
-// icon stood before. The header's picture ends below the icon, short of the header's 57: a picture
-// control takes its picture's size, and one of the full height would cover the header's bottom
-// line where a smaller dialog font makes the header lower. Their ground is white, the background
-// the installer gives those pages and the header, so that only the icon shows.
+// The installer's pictures at their fields' sizes at 96 dots per inch, shown pixel for pixel:
+// beside the welcome and finish pages' text (164 x 314) the icon four times, centred across the
+// column and as far below its top; in the other pages' header, on its right, the icon once, as far
+// from the right edge as from the top, where the program's icon stood before. The header's picture
+// stops below the icon, short of the field's 57: a picture control takes its picture's size, and a
+// full one would cover the header's bottom line under a smaller dialog font. White, as the
+// installer paints those pages and the header, so that only the icon shows.
 struct InstallerPicture {
     std::string_view file;
     int width;
