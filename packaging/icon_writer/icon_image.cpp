@@ -26,14 +26,14 @@ void put(std::vector<std::uint8_t>& rgba, std::size_t pixel, std::uint32_t rgb) 
     rgba[4 * pixel + 3] = 0xff;
 }
 
-std::size_t indexOf(int x, int y, int side) {
-    return static_cast<std::size_t>(y) * side + x;
+std::size_t indexOf(int x, int y, int width) {
+    return static_cast<std::size_t>(y) * width + x;
 }
 
 }  // namespace
 
 Image iconImage(int side) {
-    Image image{side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4)};
+    Image image{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4)};
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const IconColour colour = pixelAt(x, y, side);
@@ -45,19 +45,25 @@ Image iconImage(int side) {
     return image;
 }
 
-Image iconOnGround(int side, std::uint32_t background) {
-    const int inner = side / iconSize * iconSize;
-    const int margin = (side - inner) / 2;
+IconPlace centredIn(int side) {
+    const int scale = side / iconSize;
+    const int margin = (side - scale * iconSize) / 2;
+    return {scale, margin, margin};
+}
+
+Image iconOnGround(int width, int height, std::uint32_t background, IconPlace place) {
+    const int inner = place.scale * iconSize;
     const Image icon = iconImage(inner);
-    Image image{side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4)};
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const std::size_t pixel = indexOf(x, y, side);
+    Image image{width, height,
+                std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::size_t pixel = indexOf(x, y, width);
             put(image.rgba, pixel, background);
-            const bool inside =
-                x >= margin && x < margin + inner && y >= margin && y < margin + inner;
-            if (inside) {
-                const std::size_t from = indexOf(x - margin, y - margin, inner);
+            const int iconX = x - place.left;
+            const int iconY = y - place.top;
+            if (iconX >= 0 && iconX < inner && iconY >= 0 && iconY < inner) {
+                const std::size_t from = indexOf(iconX, iconY, inner);
                 if (icon.rgba[4 * from + 3] != 0) {
                     std::copy_n(&icon.rgba[4 * from], 4, &image.rgba[4 * pixel]);
                 }

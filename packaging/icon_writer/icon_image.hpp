@@ -8,8 +8,9 @@
 namespace kadenzo {
 
 struct Image {
-    int side;
-    // side × side pixels row by row from the top, each red, green, blue, alpha.
+    int width;
+    int height;
+    // width × height pixels row by row from the top, each red, green, blue, alpha.
     std::vector<std::uint8_t> rgba;
 };
 
@@ -21,8 +22,18 @@ struct Image {
 // wider, which a drawing of its own would not improve enough to be worth keeping two more.
 Image iconImage(int side);
 
-// The icon on an opaque ground of `background` (0xRRGGBB), `side` pixels square: the icon at the
-// largest whole multiple of 32 that fits, in the middle.
-Image iconOnGround(int side, std::uint32_t background);
+// Where the icon stands on a ground: `scale` times its 32 x 32 pixels, so that each stays a sharp
+// square block, with its top-left corner at (left, top).
+struct IconPlace {
+    int scale;
+    int left;
+    int top;
+};
+
+// The largest whole multiple of the icon that fits a square of `side` pixels, in the middle.
+IconPlace centredIn(int side);
+
+// The icon at `place` on an opaque ground of `background` (0xRRGGBB), width × height pixels.
+Image iconOnGround(int width, int height, std::uint32_t background, IconPlace place);
 
 }  // namespace kadenzo

@@ -23,11 +23,11 @@ void flush(png_structp /*png*/) {}
 std::vector<std::uint8_t> pngOf(const Image& image) {
     std::vector<std::uint8_t> bytes;
     std::vector<png_bytep> rows;
-    rows.reserve(image.side);
-    for (int y = 0; y < image.side; ++y) {
+    rows.reserve(image.height);
+    for (int y = 0; y < image.height; ++y) {
         // libpng takes rows as mutable pointers; it only reads them.
         rows.push_back(
-            const_cast<png_bytep>(&image.rgba[static_cast<std::size_t>(y) * image.side * 4]));
+            const_cast<png_bytep>(&image.rgba[static_cast<std::size_t>(y) * image.width * 4]));
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
@@ -41,8 +41,8 @@ std::vector<std::uint8_t> pngOf(const Image& image) {
         throw std::runtime_error("cannot write a PNG");
     }
     png_set_write_fn(png, &bytes, append, flush);
-    png_set_IHDR(png, info, image.side, image.side, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 9);
     png_set_rows(png, info, rows.data());
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "packaging/icon_writer/icon_image.hpp"
+#include "packaging/icon_writer/little_endian.hpp"
 #include "packaging/icon_writer/png.hpp"
 
 namespace kadenzo {
@@ -14,23 +15,13 @@ using Bytes = std::vector<std::uint8_t>;
 // Windows keeps its largest size as a PNG; the smaller ones are bitmaps.
 constexpr int pngSide = 256;
 
-void put16(Bytes& out, std::uint32_t value) {
-    out.push_back(value & 0xff);
-    out.push_back(value >> 8 & 0xff);
-}
-
-void put32(Bytes& out, std::uint32_t value) {
-    put16(out, value & 0xffff);
-    put16(out, value >> 16);
-}
-
 // A 32-bit bitmap the way an icon holds it: the header's height counts the colour rows and the
 // mask rows, both bottom-up; the mask marks the transparent pixels that the alpha channel clears.
 Bytes bitmapOf(const Image& image) {
-    const int side = image.side;
+    const int side = image.width;
     const int maskStride = (side + 31) / 32 * 4;
     const auto alphaAt = [&image](int x, int y) {
-        return image.rgba[4 * (static_cast<std::size_t>(y) * image.side + x) + 3];
+        return image.rgba[4 * (static_cast<std::size_t>(y) * image.width + x) + 3];
     };
     Bytes out;
     put32(out, 40);  // BITMAPINFOHEADER
