@@ -20,7 +20,13 @@ export async function launch({ viewport, deviceScaleFactor = 1, touch = false })
         headless: true,
         // A touch screen is a coarse pointer; Firefox takes it from these preferences (bit 1:
         // coarse, 2: fine).
-        extraPrefsFirefox: touch ? { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 } : {},
+        extraPrefsFirefox: {
+            ...(touch ? { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 } : {}),
+            // Firefox loads a page's icon for its own tab, after the page; a test that opens the
+            // next page meanwhile cancels that load, which Firefox then reports as the page's
+            // error when a service worker answers it.
+            'browser.chrome.site_icons': false,
+        },
     });
     const [page] = await browser.pages();
     await page.setViewport({ ...viewport, deviceScaleFactor });
