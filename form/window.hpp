@@ -20,6 +20,9 @@ inline constexpr int clientHeight = 8055;
 
 // Where the face is missing, a front-end puts a plain sans-serif face of its platform in its place.
 inline constexpr std::string_view fontFace = "MS Sans Serif";
+// On Windows that face is a raster font, of a few fixed sizes, coarse at 150 % and 200 %; its
+// TrueType twin has the same design and metrics and scales to any DPI.
+inline constexpr std::string_view trueTypeFontFace = "Microsoft Sans Serif";
 
 struct Font {
     double points;

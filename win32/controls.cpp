@@ -62,9 +62,7 @@ HWND create(const ControlEntry& entry, std::size_t row, HWND container) {
         SendMessageW(control, EM_SETLIMITTEXT,
                      entry.maxLength == noLimit ? editLimit : static_cast<WPARAM>(entry.maxLength),
                      0);
-        if (entry.maxLength != noLimit) {
-            keepWholeCharacters(control);
-        }
+        keepWholeCharacters(control);
     }
     return control;
 }

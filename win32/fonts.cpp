@@ -11,12 +11,9 @@ namespace {
 
 constexpr double pointsPerInch = 72;
 
-// The window's face is a raster font on Windows: a few fixed sizes, coarse at 150 % and 200 %.
-// Its TrueType twin has the same design and metrics and scales to any DPI.
-constexpr std::wstring_view trueTypeTwin = L"Microsoft Sans Serif";
-
-// Whether Windows has the twin itself as TrueType, not a substitute under another name.
+// Whether Windows has the face's TrueType twin itself, not a substitute under another name.
 bool hasTrueTypeTwin() {
+    static const std::wstring trueTypeTwin = toWide(trueTypeFontFace);
     LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
     trueTypeTwin.copy(wanted.lfFaceName, LF_FACESIZE - 1);
@@ -26,7 +23,7 @@ bool hasTrueTypeTwin() {
         screen, &wanted,
         [](const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM found) -> int {
             if ((type & TRUETYPE_FONTTYPE) != 0 &&
-                std::wstring_view(font->lfFaceName) == trueTypeTwin) {
+                font->lfFaceName == trueTypeTwin) {
                 *reinterpret_cast<bool*>(found) = true;
                 return 0;
             }
@@ -40,7 +37,7 @@ bool hasTrueTypeTwin() {
 // Asked once: the fonts of a new DPI take the same face.
 const std::wstring& windowFace() {
     static const std::wstring face =
-        hasTrueTypeTwin() ? std::wstring(trueTypeTwin) : toWide(fontFace);
+        toWide(hasTrueTypeTwin() ? trueTypeFontFace : fontFace);
     return face;
 }
 

@@ -4,9 +4,10 @@
 
 namespace kadenzo {
 
-// A text box with a maximum length keeps no half of a character that the limit cuts through: an
-// emoji typed into the last place is refused whole, and a paste is cut before a character that
-// does not fit. The edit control itself counts UTF-16 units and keeps the first half.
+// A text box keeps no half of a character of two UTF-16 units, which the edit control would: a
+// maximum length that cuts through one refuses an emoji typed into the last place whole and cuts
+// a paste before it, and Backspace, Delete, typing, cutting and pasting beside or inside one take
+// or keep both its halves.
 void keepWholeCharacters(HWND textBox);
 
 }  // namespace kadenzo

@@ -18,6 +18,8 @@ inline constexpr std::string_view title = kadenzo::windowTitle;
 inline constexpr int clientWidth = kadenzo::clientWidth / kadenzo::twipsPerPixel;
 inline constexpr int clientHeight = kadenzo::clientHeight / kadenzo::twipsPerPixel;
 inline constexpr std::string_view face = kadenzo::fontFace;
+// Kadenzo's face on Windows where Windows has it.
+inline constexpr std::string_view trueTypeFace = kadenzo::trueTypeFontFace;
 // Where Kadenzo's face is missing, a plain sans-serif face stands in.
 inline constexpr std::string_view standInFace = "Liberation Sans";
 

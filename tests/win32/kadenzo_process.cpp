@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "form/controls.hpp"
@@ -18,11 +19,19 @@ constexpr DWORD pollMs = 20;
 constexpr DWORD quietPollMs = 50;
 constexpr int quietPolls = 6;
 constexpr DWORD typingTimeoutMs = 20000;
+// A short text in one message to the program, a longer one with its length asked first: each
+// message to another program is a round trip under Wine.
 std::wstring textOfOther(HWND window) {
-    const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    constexpr std::size_t shortText = 64;
+    std::wstring text(shortText, L'\0');
+    auto length = static_cast<std::size_t>(
+        SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+    if (length + 1 >= shortText) {
+        text.resize(static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1);
+        length = static_cast<std::size_t>(
+            SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+    }
+    text.resize(length);
     return text;
 }
 
@@ -32,6 +41,41 @@ INPUT key(WORD virtualKey, WORD scan, DWORD flags) {
     input.ki.wVk = virtualKey;
     input.ki.wScan = scan;
     input.ki.dwFlags = flags;
+    return input;
+}
+
+// A key pressed and let go, with Shift and Ctrl held around it as asked.
+std::vector<INPUT> keyStroke(WORD virtualKey, bool shift, bool control, bool keypad) {
+    const DWORD block = keypad ? KEYEVENTF_EXTENDEDKEY : 0;
+    std::vector<INPUT> inputs;
+    for (const auto& [held, modifier] : {std::pair{shift, VK_SHIFT}, {control, VK_CONTROL}}) {
+        if (held) {
+            inputs.push_back(key(static_cast<WORD>(modifier), 0, 0));
+        }
+    }
+    inputs.push_back(key(virtualKey, 0, block));
+    inputs.push_back(key(virtualKey, 0, block | KEYEVENTF_KEYUP));
+    for (const auto& [held, modifier] : {std::pair{control, VK_CONTROL}, {shift, VK_SHIFT}}) {
+        if (held) {
+            inputs.push_back(key(static_cast<WORD>(modifier), 0, KEYEVENTF_KEYUP));
+        }
+    }
+    return inputs;
+}
+
+std::vector<INPUT> characterStrokes(const std::wstring& characters) {
+    std::vector<INPUT> inputs;
+    for (wchar_t character : characters) {
+        inputs.push_back(key(0, character, KEYEVENTF_UNICODE));
+        inputs.push_back(key(0, character, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+    }
+    return inputs;
+}
+
+INPUT mouseButton(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
     return input;
 }
 
@@ -92,6 +136,7 @@ KadenzoProcess::KadenzoProcess(const wchar_t* program) : program_(program) {
     WaitForInputIdle(program_.process(), startTimeoutMs);
     window_ = window;
     thread_ = GetWindowThreadProcessId(window, nullptr);
+    findControls();
     SetForegroundWindow(window_);
     settle();
 }
@@ -104,12 +149,17 @@ KadenzoProcess::~KadenzoProcess() {
 
 HWND KadenzoProcess::control(ControlId id) const {
     const std::size_t row = rowOf(id);
-    if (row == controls.size()) {
-        return nullptr;
+    return row < controls_.size() ? controls_[row] : nullptr;
+}
+
+// Under Wine each step of finding a control in another program asks the server; the controls
+// stay for the window's life, so they are found once.
+void KadenzoProcess::findControls() {
+    for (std::size_t row = 0; row < controls.size(); ++row) {
+        const ControlId container = controls[row].container;
+        HWND parent = container == mainWindow ? window_ : control(container);
+        controls_[row] = parent == nullptr ? nullptr : GetDlgItem(parent, controlWindowIdOfRow(row));
     }
-    const ControlId container = controls[row].container;
-    HWND parent = container == mainWindow ? window_ : control(container);
-    return parent == nullptr ? nullptr : GetDlgItem(parent, controlWindowIdOf(id));
 }
 
 std::wstring KadenzoProcess::text(ControlId id) const {
@@ -133,30 +183,22 @@ void KadenzoProcess::click(ControlId button) const {
 }
 
 void KadenzoProcess::pressKey(WORD virtualKey, bool shift, bool keypad) const {
-    const DWORD block = keypad ? KEYEVENTF_EXTENDEDKEY : 0;
-    std::vector<INPUT> inputs;
-    if (shift) {
-        inputs.push_back(key(VK_SHIFT, 0, 0));
-    }
-    inputs.push_back(key(virtualKey, 0, block));
-    inputs.push_back(key(virtualKey, 0, block | KEYEVENTF_KEYUP));
-    if (shift) {
-        inputs.push_back(key(VK_SHIFT, 0, KEYEVENTF_KEYUP));
-    }
-    send(inputs);
+    send(keyStroke(virtualKey, shift, false, keypad));
 }
 
 void KadenzoProcess::typeCharacters(const std::wstring& characters) const {
-    std::vector<INPUT> inputs;
-    for (wchar_t character : characters) {
-        inputs.push_back(key(0, character, KEYEVENTF_UNICODE));
-        inputs.push_back(key(0, character, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
-    }
-    send(inputs);
+    send(characterStrokes(characters));
     waitForTyping();
 }
 
 void KadenzoProcess::paste(const std::wstring& text) const {
+    putOnClipboard(text);
+    send({{key(VK_CONTROL, 0, 0), key('V', 0, 0), key('V', 0, KEYEVENTF_KEYUP),
+           key(VK_CONTROL, 0, KEYEVENTF_KEYUP)}});
+    waitForTyping();
+}
+
+void KadenzoProcess::putOnClipboard(const std::wstring& text) const {
     if (OpenClipboard(nullptr)) {
         EmptyClipboard();
         const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
@@ -166,14 +208,40 @@ void KadenzoProcess::paste(const std::wstring& text) const {
         SetClipboardData(CF_UNICODETEXT, copy);
         CloseClipboard();
     }
-    send({{key(VK_CONTROL, 0, 0), key('V', 0, 0), key('V', 0, KEYEVENTF_KEYUP),
-           key(VK_CONTROL, 0, KEYEVENTF_KEYUP)}});
-    waitForTyping();
 }
 
 void KadenzoProcess::send(const std::vector<INPUT>& inputs) const {
     SendInput(static_cast<UINT>(inputs.size()), const_cast<INPUT*>(inputs.data()), sizeof(INPUT));
     settle();
+}
+
+bool KadenzoProcess::keyAndWait(WORD virtualKey, bool shift, bool control, bool keypad) const {
+    return sendAndWait(keyStroke(virtualKey, shift, control, keypad));
+}
+
+bool KadenzoProcess::typeAndWait(const std::wstring& characters) const {
+    return sendAndWait(characterStrokes(characters));
+}
+
+bool KadenzoProcess::clickAndWait(POINT screenPoint) const {
+    SetCursorPos(screenPoint.x, screenPoint.y);
+    return sendAndWait({mouseButton(MOUSEEVENTF_LEFTDOWN), mouseButton(MOUSEEVENTF_LEFTUP)});
+}
+
+// SendInput puts the input in the program's queue, in the order sent, but the program takes it
+// later. It paints its window only once its queue holds nothing else: once a part of it marked
+// for painting after the input is painted, the program has handled all of that input, messages
+// it opened on the way included.
+bool KadenzoProcess::sendAndWait(const std::vector<INPUT>& inputs) const {
+    SendInput(static_cast<UINT>(inputs.size()), const_cast<INPUT*>(inputs.data()), sizeof(INPUT));
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE);
+    for (DWORD waited = 0; GetUpdateRect(window_, nullptr, FALSE); ++waited) {
+        if (waited >= replyTimeoutMs || !IsWindow(window_)) {
+            return false;
+        }
+        Sleep(1);
+    }
+    return true;
 }
 
 // Under Wine key input reaches the program some time after SendInput returns, and no answer to

@@ -2,11 +2,13 @@
 
 #include <windows.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "form/control_id.hpp"
+#include "form/controls.hpp"
 #include "form/effects.hpp"
 #include "tests/win32/launch/started_program.hpp"
 
@@ -47,8 +49,16 @@ public:
     void typeCharacters(const std::wstring& characters) const;
     // Ctrl+V with `text` on the clipboard.
     void paste(const std::wstring& text) const;
+    void putOnClipboard(const std::wstring& text) const;
     // Puts the focus on a control as a click would.
     void focus(ControlId id) const;
+
+    // Keys as the keyboard sends them, to the window in the foreground, or a click of the left
+    // mouse button at a point of the screen; each returns once the program has taken all of it,
+    // whatever it opened on the way. False if the program did not take it in time.
+    bool keyAndWait(WORD virtualKey, bool shift, bool control, bool keypad) const;
+    bool typeAndWait(const std::wstring& characters) const;
+    bool clickAndWait(POINT screenPoint) const;
 
     // Returns once the program has taken what was posted to it so far, or shows a message.
     void settle() const;
@@ -69,12 +79,15 @@ public:
     std::optional<DWORD> exitCode(DWORD timeoutMs) const;
 
 private:
+    void findControls();
     void send(const std::vector<INPUT>& inputs) const;
+    bool sendAndWait(const std::vector<INPUT>& inputs) const;
     void waitForTyping() const;
 
     launch::StartedProgram program_;
     HWND window_ = nullptr;
     DWORD thread_ = 0;
+    std::array<HWND, controls.size()> controls_{};  // by row of the control table
 };
 
 }  // namespace kadenzo::testing

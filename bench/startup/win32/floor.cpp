@@ -49,12 +49,34 @@ std::pair<const wchar_t*, DWORD> classAndStyleOf(Kind kind) {
     return {L"STATIC", child};
 }
 
-// One font for each size and weight, in the face Windows maps "MS Sans Serif" to, at 96 dpi.
+// The face Kadenzo asks for: the TrueType twin of its face where Windows has that itself.
+std::wstring faceAskedFor() {
+    static const std::wstring trueTypeFace = wide(floor_window::trueTypeFace);
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    trueTypeFace.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        screen, &wanted,
+        [](const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM found) -> int {
+            if ((type & TRUETYPE_FONTTYPE) != 0 && font->lfFaceName == trueTypeFace) {
+                *reinterpret_cast<bool*>(found) = true;
+                return 0;
+            }
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found ? trueTypeFace : wide(floor_window::face);
+}
+
+// One font for each size and weight, in that face, at 96 dpi.
 HFONT fontOf(const floor_window::Font& font) {
     static std::map<std::pair<double, bool>, HFONT> made;
     HFONT& handle = made[{font.points, font.bold}];
     if (handle == nullptr) {
-        static const std::wstring face = wide(floor_window::face);
+        static const std::wstring face = faceAskedFor();
         constexpr double pixelsPerPoint = 96.0 / 72;
         handle = CreateFontW(-static_cast<int>(std::lround(font.points * pixelsPerPoint)), 0, 0, 0,
                              font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
