@@ -52,13 +52,31 @@ WindowKind windowKindOf(const ControlEntry& entry) {
     return {L"STATIC", child, 0};
 }
 
-HWND create(const ControlEntry& entry, std::size_t row, HWND container) {
+// The font at the DPI, and a text box's margins with it, which the font resets.
+void giveFont(HWND control, const ControlEntry& entry, UINT dpi, const Fonts& fonts) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[entry.font]), FALSE);
+    if (entry.kind == ControlKind::TextBox) {
+        const int margin = scaledPixels(textMargin, dpi);
+        SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(margin, margin));
+    }
+}
+
+// Made in its place, with its font: nothing moves it again before the window shows.
+HWND create(const ControlEntry& entry, std::size_t row, HWND container, UINT dpi,
+            const Fonts& fonts) {
     const WindowKind kind = windowKindOf(entry);
     HWND control = CreateWindowExW(
-        kind.extendedStyle, kind.className, toWide(entry.text).c_str(), kind.style, 0, 0, 0, 0,
-        container, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlWindowIdOfRow(row))),
+        kind.extendedStyle, kind.className, toWide(entry.text).c_str(), kind.style,
+        pixelsOf(entry.left, dpi), pixelsOf(entry.top, dpi), pixelsOf(entry.width, dpi),
+        pixelsOf(entry.height, dpi), container,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlWindowIdOfRow(row))),
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(container, GWLP_HINSTANCE)), nullptr);
-    if (control != nullptr && entry.kind == ControlKind::TextBox) {
+    if (control == nullptr) {
+        return nullptr;
+    }
+    giveFont(control, entry, dpi, fonts);
+    if (entry.kind == ControlKind::TextBox) {
         SendMessageW(control, EM_SETLIMITTEXT,
                      entry.maxLength == noLimit ? editLimit : static_cast<WPARAM>(entry.maxLength),
                      0);
@@ -70,7 +88,8 @@ HWND create(const ControlEntry& entry, std::size_t row, HWND container) {
 // The dialog manager moves the focus through the controls in their stacking order, depth first
 // through the frames. Each container's controls are stacked by the first tab index they hold, so
 // that order is the tab indices' order; the labels go beneath everything else, in table order,
-// so that frames and text boxes are drawn over the labels they overlap.
+// so that frames and text boxes are drawn over the labels they overlap. A container comes before
+// its contents.
 std::array<std::size_t, controls.size()> stackingOrder() {
     std::array<int, controls.size()> firstTabIndex;
     for (std::size_t row = 0; row < controls.size(); ++row) {
@@ -95,22 +114,18 @@ std::array<std::size_t, controls.size()> stackingOrder() {
 
 }  // namespace
 
-std::optional<ControlWindows> createControls(HWND window) {
+// Windows stacks each new control beneath those its container holds already, so making them in
+// the stacking order stacks them in it.
+std::optional<ControlWindows> createControls(HWND window, UINT dpi, const Fonts& fonts) {
     ControlWindows windows{};
-    for (std::size_t row = 0; row < controls.size(); ++row) {
+    for (std::size_t row : stackingOrder()) {
         const ControlEntry& entry = controls[row];
         HWND container =
             entry.container == mainWindow ? window : windowOf(windows, entry.container);
-        windows[row] = create(entry, row, container);
+        windows[row] = create(entry, row, container, dpi, fonts);
         if (windows[row] == nullptr) {
             return std::nullopt;
         }
-    }
-    // Sending each to the bottom in turn leaves every container's controls in this order, top
-    // first.
-    for (std::size_t row : stackingOrder()) {
-        SetWindowPos(windows[row], HWND_BOTTOM, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     return windows;
 }
@@ -118,12 +133,7 @@ std::optional<ControlWindows> createControls(HWND window) {
 void layOutControls(const ControlWindows& windows, UINT dpi, const Fonts& fonts) {
     for (std::size_t row = 0; row < controls.size(); ++row) {
         const ControlEntry& entry = controls[row];
-        SendMessageW(windows[row], WM_SETFONT, reinterpret_cast<WPARAM>(fonts[entry.font]), FALSE);
-        if (entry.kind == ControlKind::TextBox) {
-            const int margin = scaledPixels(textMargin, dpi);
-            SendMessageW(windows[row], EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                         MAKELPARAM(margin, margin));
-        }
+        giveFont(windows[row], entry, dpi, fonts);
         SetWindowPos(windows[row], nullptr, pixelsOf(entry.left, dpi), pixelsOf(entry.top, dpi),
                      pixelsOf(entry.width, dpi), pixelsOf(entry.height, dpi),
                      SWP_NOZORDER | SWP_NOACTIVATE);

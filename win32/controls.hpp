@@ -14,11 +14,12 @@ namespace kadenzo {
 
 using ControlWindows = std::array<HWND, controls.size()>;
 
-// Creates every control inside its container, in the focus and drawing order the window needs;
-// nothing if Windows cannot make one of them (those made go with the window).
-std::optional<ControlWindows> createControls(HWND window);
+// Creates every control inside its container, placed and sized at the window's DPI with its
+// font, in the focus and drawing order the window needs; nothing if Windows cannot make one of
+// them (those made go with the window).
+std::optional<ControlWindows> createControls(HWND window, UINT dpi, const Fonts& fonts);
 
-// Places and sizes every control at the window's DPI and gives it its font.
+// Places and sizes every control at a new DPI and gives it its font.
 void layOutControls(const ControlWindows& windows, UINT dpi, const Fonts& fonts);
 
 inline HWND windowOf(const ControlWindows& windows, ControlId id) {

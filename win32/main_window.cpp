@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "form/sections.hpp"
 #include "form/window.hpp"
@@ -30,8 +31,8 @@ const wchar_t* className() {
 }
 
 struct MainWindow {
-    MainWindow(HWND window, const ControlWindows& controlWindows)
-        : handle(window), fonts(dpiOf(window)), windows(controlWindows) {}
+    MainWindow(HWND window, Fonts&& windowFonts, const ControlWindows& controlWindows)
+        : handle(window), fonts(std::move(windowFonts)), windows(controlWindows) {}
 
     HWND handle;
     Fonts fonts;
@@ -73,13 +74,13 @@ void nameControls(MainWindow& state) {
 
 // A window without all its controls is of no use: if one cannot be made, neither can the window.
 bool onCreate(HWND window) {
-    const std::optional<ControlWindows> windows = createControls(window);
+    const UINT dpi = dpiOf(window);
+    Fonts fonts(dpi);
+    const std::optional<ControlWindows> windows = createControls(window, dpi, fonts);
     if (!windows) {
         return false;
     }
-    auto state = std::make_unique<MainWindow>(window, *windows);
-    const UINT dpi = dpiOf(window);
-    layOutControls(state->windows, dpi, state->fonts);
+    auto state = std::make_unique<MainWindow>(window, std::move(fonts), *windows);
     nameControls(*state);
     state->icons.show(window, dpi);
     sizeForClientArea(window, dpi);

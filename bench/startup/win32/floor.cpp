@@ -1,5 +1,6 @@
 // The floor of Kadenzo's startup on Windows: a plain Win32 window showing the same 48 controls
-// with the same fonts, made of the system's own window classes and nothing of Kadenzo's.
+// with the same fonts, made of the system's own window classes and nothing of Kadenzo's but its
+// manifest, which chooses those classes.
 #include <windows.h>
 
 #include <array>
