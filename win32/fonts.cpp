@@ -22,8 +22,7 @@ bool hasTrueTypeTwin() {
     EnumFontFamiliesExW(
         screen, &wanted,
         [](const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM found) -> int {
-            if ((type & TRUETYPE_FONTTYPE) != 0 &&
-                font->lfFaceName == trueTypeTwin) {
+            if ((type & TRUETYPE_FONTTYPE) != 0 && font->lfFaceName == trueTypeTwin) {
                 *reinterpret_cast<bool*>(found) = true;
                 return 0;
             }
@@ -36,8 +35,7 @@ bool hasTrueTypeTwin() {
 
 // Asked once: the fonts of a new DPI take the same face.
 const std::wstring& windowFace() {
-    static const std::wstring face =
-        toWide(hasTrueTypeTwin() ? trueTypeFontFace : fontFace);
+    static const std::wstring face = toWide(hasTrueTypeTwin() ? trueTypeFontFace : fontFace);
     return face;
 }
 

@@ -158,7 +158,8 @@ void KadenzoProcess::findControls() {
     for (std::size_t row = 0; row < controls.size(); ++row) {
         const ControlId container = controls[row].container;
         HWND parent = container == mainWindow ? window_ : control(container);
-        controls_[row] = parent == nullptr ? nullptr : GetDlgItem(parent, controlWindowIdOfRow(row));
+        controls_[row] =
+            parent == nullptr ? nullptr : GetDlgItem(parent, controlWindowIdOfRow(row));
     }
 }
 

@@ -32,10 +32,10 @@ struct Event {
     WORD virtualKey = 0;
     bool shift = false;
     bool control = false;
-    bool keypad = false;    // the numeric keypad's key of that virtual key, such as its Enter
-    std::wstring text;      // typed or pasted
-    std::size_t row = 0;    // the control clicked
-    POINT point{};          // where, in the control clicked
+    bool keypad = false;  // the numeric keypad's key of that virtual key, such as its Enter
+    std::wstring text;    // typed or pasted
+    std::size_t row = 0;  // the control clicked
+    POINT point{};        // where, in the control clicked
 };
 
 using Random = std::mt19937;

@@ -46,9 +46,9 @@ std::wstring textOf(HWND textBox) {
 TEST(WholeCharacters, are_kept_by_every_edit_beside_or_inside_them) {
     for (const EditCase& row : editCases) {
         SCOPED_TRACE(row.name);
-        HWND textBox = CreateWindowExW(0, L"EDIT", row.text.c_str(), WS_POPUP | ES_AUTOHSCROLL, 0,
-                                       0, 200, 30, nullptr, nullptr, GetModuleHandleW(nullptr),
-                                       nullptr);
+        HWND textBox =
+            CreateWindowExW(0, L"EDIT", row.text.c_str(), WS_POPUP | ES_AUTOHSCROLL, 0, 0, 200, 30,
+                            nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(textBox, nullptr);
         kadenzo::keepWholeCharacters(textBox);
         SendMessageW(textBox, EM_SETSEL, row.first, row.end);

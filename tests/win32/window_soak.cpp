@@ -98,7 +98,8 @@ bool holdsHalfACharacter(const std::wstring& text) {
 
 std::uint32_t fromEnvironment(const char* name, std::uint32_t fallback) {
     const char* value = std::getenv(name);
-    return value == nullptr ? fallback : static_cast<std::uint32_t>(std::strtoul(value, nullptr, 0));
+    return value == nullptr ? fallback
+                            : static_cast<std::uint32_t>(std::strtoul(value, nullptr, 0));
 }
 
 class Soak {
@@ -204,9 +205,12 @@ const std::array<Soak::EventKindRow, 12> Soak::eventKinds{{
 
 // In the order they are checked; the first one broken fails the run.
 const std::array<Soak::Check, 7> Soak::checks{
-    &Soak::inputsWithinTheirLimits,     &Soak::inputsHoldWholeCharacters,
-    &Soak::pressLeavesTheInputs,        &Soak::messageOnlyAsThePressGives,
-    &Soak::resultsOnlyFromThePress,     &Soak::fieldToCorrectSelected,
+    &Soak::inputsWithinTheirLimits,
+    &Soak::inputsHoldWholeCharacters,
+    &Soak::pressLeavesTheInputs,
+    &Soak::messageOnlyAsThePressGives,
+    &Soak::resultsOnlyFromThePress,
+    &Soak::fieldToCorrectSelected,
     &Soak::focusOnAStop,
 };
 
@@ -258,8 +262,8 @@ Event Soak::pasted() {
     Event event;
     event.kind = EventKind::Paste;
     const HWND focus = kadenzo_.focused();
-    const bool unlimited = focus == kadenzo_.control(ids::SnelheidVK0) ||
-                           focus == kadenzo_.control(ids::SnelheidAK0);
+    const bool unlimited =
+        focus == kadenzo_.control(ids::SnelheidVK0) || focus == kadenzo_.control(ids::SnelheidAK0);
     event.text = randomText(random_, unlimited && below(random_, 8) == 0 ? 4096 : 40);
     return event;
 }
@@ -327,8 +331,8 @@ Expected Soak::expectation(const Section& section) const {
                 expected.resultsAfter[result - controls.results.begin()] = toWide(write->text);
             }
         } else if (const auto* message = std::get_if<ShowMessage>(&effect)) {
-            expected.message = ShownMessage{toWide(message->title), toWide(message->text),
-                                            message->icon};
+            expected.message =
+                ShownMessage{toWide(message->title), toWide(message->text), message->icon};
         } else if (const auto* select = std::get_if<SelectField>(&effect)) {
             expected.selected = select->field;
         }
@@ -470,9 +474,8 @@ std::string Soak::fieldToCorrectSelected(const Step& step) const {
     }
     const auto [first, end] = kadenzo_.selection(kadenzo_.control(field));
     if (first != 0 || end != textOf(field).size()) {
-        return controlName(field) + " has " + std::to_string(first) + " to " +
-               std::to_string(end) + " selected after the message, expected all of " +
-               shown(textOf(field));
+        return controlName(field) + " has " + std::to_string(first) + " to " + std::to_string(end) +
+               " selected after the message, expected all of " + shown(textOf(field));
     }
     return {};
 }
@@ -493,10 +496,10 @@ std::string Soak::run(int events) {
     for (int index = 0; index < events; ++index) {
         const Event event = weighted(random_, eventKinds).make(*this);
         const std::string target = targetOf(event);
-        const std::string what = "step " + std::to_string(index) + " of " +
-                                 std::to_string(events) + ", " +
-                                 std::ranges::find(eventKinds, event.kind, &EventKindRow::kind)->name +
-                                 " on " + target + (event.text.empty() ? "" : " " + shown(event.text));
+        const std::string what =
+            "step " + std::to_string(index) + " of " + std::to_string(events) + ", " +
+            std::ranges::find(eventKinds, event.kind, &EventKindRow::kind)->name + " on " + target +
+            (event.text.empty() ? "" : " " + shown(event.text));
         const auto resultsBefore = textsOf(resultFields);
         const std::optional<Expected> expected = pressedBy(event);
         if (!perform(event)) {
@@ -548,9 +551,10 @@ std::vector<std::string> Soak::unreached() const {
 }
 
 void Soak::printCounts() const {
-    std::printf("presses of a button: %d with results, %d prompts, %d failure messages; %d by a "
-                "key, %d by a click\n",
-                results_, prompts_, failures_, keyPresses_, clickPresses_);
+    std::printf(
+        "presses of a button: %d with results, %d prompts, %d failure messages; %d by a "
+        "key, %d by a click\n",
+        results_, prompts_, failures_, keyPresses_, clickPresses_);
 }
 
 }  // namespace
