@@ -28,7 +28,7 @@ struct CharacterGroup {
 };
 
 std::wstring one(wchar_t character) {
-    return std::wstring(1, character);
+    return {&character, 1};
 }
 
 const std::array<CharacterGroup, 6> characterGroups{{

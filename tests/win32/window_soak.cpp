@@ -102,6 +102,13 @@ std::uint32_t fromEnvironment(const char* name, std::uint32_t fallback) {
                             : static_cast<std::uint32_t>(std::strtoul(value, nullptr, 0));
 }
 
+// The event, and what went wrong after it.
+std::string failed(std::string event, const std::string& problem) {
+    event += ": ";
+    event += problem;
+    return event;
+}
+
 class Soak {
 public:
     Soak(const KadenzoProcess& kadenzo, std::uint32_t seed) : kadenzo_(kadenzo), random_(seed) {}
@@ -510,13 +517,13 @@ std::string Soak::run(int events) {
         if (HWND box = kadenzo_.messageBox(0)) {
             step.message = kadenzo_.read(box);
             if (std::string problem = closeMessage(box); !problem.empty()) {
-                return what + ": " + problem;
+                return failed(what, problem);
             }
         }
         readTexts();
         for (Check check : checks) {
             if (std::string problem = (this->*check)(step); !problem.empty()) {
-                return what + ": " + problem;
+                return failed(what, problem);
             }
         }
     }
