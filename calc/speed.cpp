@@ -21,7 +21,10 @@ std::string hundredthsText(float hundredths) {
     if (hundredths >= 10.0F || hundredths <= 0.0F) {
         return wholeNumberToText(hundredths);
     }
-    return "0" + wholeNumberToText(hundredths);
+    std::string text = wholeNumberToText(hundredths);
+    // Inserted rather than added in front: GCC 12 warns falsely about "0" + a temporary string.
+    text.insert(text.begin(), '0');
+    return text;
 }
 
 Failure clockTimeOverflow() {
