@@ -32,8 +32,7 @@ int room(HWND textBox) {
 // After a paste the caret follows what was put in; a high half just before it whose low half is
 // not after it has lost that to the limit.
 void dropCutHalf(HWND textBox) {
-    DWORD caret = 0;
-    SendMessageW(textBox, EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
+    const DWORD caret = selectionOf(textBox).first;
     const std::wstring text = textOf(textBox);
     if (caret == 0 || caret > text.size() || !IS_HIGH_SURROGATE(text[caret - 1]) ||
         (caret < text.size() && IS_LOW_SURROGATE(text[caret]))) {
@@ -57,7 +56,8 @@ enum class Deleting { Nothing, Backward, Forward };
 
 void wholeSelection(HWND textBox, Deleting deleting) {
     const std::wstring text = textOf(textBox);
-    auto [first, end] = selectionOf(textBox);
+    const std::pair<DWORD, DWORD> selected = selectionOf(textBox);
+    auto [first, end] = selected;
     if (first == end && splitsACharacter(text, first)) {
         first = end = first + 1;
     } else {
@@ -69,7 +69,7 @@ void wholeSelection(HWND textBox, Deleting deleting) {
     } else if (first == end && deleting == Deleting::Forward && splitsACharacter(text, end + 1)) {
         end += 2;
     }
-    if (std::pair{first, end} != selectionOf(textBox)) {
+    if (std::pair{first, end} != selected) {
         SendMessageW(textBox, EM_SETSEL, first, end);
     }
 }

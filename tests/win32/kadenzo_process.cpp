@@ -194,8 +194,7 @@ void KadenzoProcess::typeCharacters(const std::wstring& characters) const {
 
 void KadenzoProcess::paste(const std::wstring& text) const {
     putOnClipboard(text);
-    send({{key(VK_CONTROL, 0, 0), key('V', 0, 0), key('V', 0, KEYEVENTF_KEYUP),
-           key(VK_CONTROL, 0, KEYEVENTF_KEYUP)}});
+    send(keyStroke('V', false, true, false));
     waitForTyping();
 }
 
