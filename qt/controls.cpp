@@ -11,6 +11,7 @@
 #include "qt/fonts.hpp"
 #include "qt/frame.hpp"
 #include "qt/push_button.hpp"
+#include "qt/undo_history.hpp"
 #include "qt/utf8_text.hpp"
 #include "qt/whole_characters.hpp"
 
@@ -29,6 +30,8 @@ QLineEdit* createTextBox(const ControlEntry& entry, QWidget* container) {
         box->setReadOnly(true);
         box->setEnabled(false);
         box->setFocusPolicy(Qt::NoFocus);
+    } else {
+        keepOwnUndoHistory(box);
     }
     return box;
 }

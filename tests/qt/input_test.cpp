@@ -1,6 +1,6 @@
-// What the keyboard and mouse do in the window: the focus cycle, maximum lengths, the keys that
-// press a button and those that press nothing, result fields that take no input, and the
-// toolkit's own texts in Dutch.
+// What the keyboard and mouse do in the window: the focus cycle, maximum lengths, undo and redo,
+// the keys that press a button and those that press nothing, result fields that take no input,
+// and the toolkit's own texts in Dutch.
 
 #include <QClipboard>
 #include <QMenu>
@@ -13,12 +13,14 @@
 #include "tests/window_behaviour/focus.hpp"
 #include "tests/window_behaviour/keys.hpp"
 #include "tests/window_behaviour/lengths.hpp"
+#include "tests/window_behaviour/undo_redo.hpp"
 
 using namespace kadenzo;
 using namespace kadenzo::testing;
 
 Q_DECLARE_METATYPE(kadenzo::ControlId)
 Q_DECLARE_METATYPE(const kadenzo::testing::ButtonKeyCase*)
+Q_DECLARE_METATYPE(const kadenzo::testing::UndoRedoCase*)
 
 namespace {
 
@@ -43,6 +45,40 @@ void typeCharacters(QWidget* widget, const QString& text) {
 bool hasRoomAfter(ControlId field, const QString& text) {
     const auto limit = std::ranges::find(inputLimits, field, &InputLimit::field);
     return !limit->places || text.size() < *limit->places;
+}
+
+void paste(QWidget* widget, const QString& text) {
+    QClipboard* clipboard = QApplication::clipboard();
+    const QString before = clipboard->text();
+    const auto restore = qScopeGuard([&] { clipboard->setText(before); });
+    clipboard->setText(text);
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+}
+
+void perform(QLineEdit* edit, const EditStep& step) {
+    switch (step.action) {
+        case EditAction::Type:
+            typeCharacters(edit, toQString(step.text));
+            break;
+        case EditAction::Paste:
+            paste(edit, toQString(step.text));
+            break;
+        case EditAction::SelectAll:
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            break;
+        case EditAction::SelectLeft:
+            QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+            break;
+        case EditAction::Delete:
+            QTest::keyClick(edit, Qt::Key_Delete);
+            break;
+        case EditAction::Undo:
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+            break;
+        case EditAction::Redo:
+            QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+            break;
+    }
 }
 
 QKeyCombination keyOf(Key key) {
@@ -75,6 +111,10 @@ private slots:
     void typingStopsAtMaximumLength();
     void pastingStopsAtMaximumLength_data();
     void pastingStopsAtMaximumLength();
+    void undoAndRedoKeepWhatWasEntered_data();
+    void undoAndRedoKeepWhatWasEntered();
+    void undoAndRedoRestoreTextCaretAndSelection();
+    void contextMenuUndoesAndRedoesTheSame();
     void resultFieldsTakeNoInput_data();
     void resultFieldsTakeNoInput();
     void contextMenuIsDutch();
@@ -207,6 +247,87 @@ void InputTest::pastingStopsAtMaximumLength() {
     QLineEdit* edit = emptied(field);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), kept);
+}
+
+void InputTest::undoAndRedoKeepWhatWasEntered_data() {
+    QTest::addColumn<const UndoRedoCase*>("row");
+    for (const UndoRedoCase& row : undoRedoCases()) {
+        QTest::newRow(std::string(row.name).c_str()) << &row;
+    }
+}
+
+// After every step the field holds no more than its places, nothing but what was typed or pasted,
+// and its caret and selection lie within its text.
+void InputTest::undoAndRedoKeepWhatWasEntered() {
+    QFETCH(const UndoRedoCase*, row);
+    // Emptied by the program, as a press rewrites a field: that starts the field's undo anew, so
+    // no undo can bring back the text it held at start.
+    QLineEdit* edit = box(row->field);
+    edit->setText("");
+    edit->setFocus();
+    const QString entered = toQString(row->entered);
+    const auto limit = std::ranges::find(inputLimits, row->field, &InputLimit::field);
+    for (std::size_t i = 0; i < row->steps.size(); ++i) {
+        perform(edit, row->steps[i]);
+        const QString text = edit->text();
+        const QByteArray where = QByteArray::number(qulonglong{i + 1}) + ": \"" + text.toUtf8() +
+                                 "\" caret " + QByteArray::number(edit->cursorPosition());
+        QVERIFY2(!limit->places || text.size() <= *limit->places, where);
+        QVERIFY2(std::ranges::all_of(text, [&](QChar c) { return entered.contains(c); }), where);
+        QVERIFY2(edit->cursorPosition() <= text.size(), where);
+        QVERIFY2(!edit->hasSelectedText() || edit->selectionEnd() <= text.size(), where);
+    }
+}
+
+// Typed characters undo as one step; an undo brings back the text with its caret and selection,
+// a redo the text as the undone edit left it, until the next edit.
+void InputTest::undoAndRedoRestoreTextCaretAndSelection() {
+    QLineEdit* edit = emptied(ids::AfgelegdMtr0);
+    QTest::keyClicks(edit, "12");
+    perform(edit, {EditAction::Undo, ""});
+    QCOMPARE(edit->text(), "");
+    perform(edit, {EditAction::Redo, ""});
+    QCOMPARE(edit->text(), "12");
+    QCOMPARE(edit->cursorPosition(), 2);
+    perform(edit, {EditAction::SelectLeft, ""});
+    perform(edit, {EditAction::SelectLeft, ""});
+    QTest::keyClicks(edit, "3");
+    QCOMPARE(edit->text(), "3");
+    perform(edit, {EditAction::Undo, ""});
+    QCOMPARE(edit->text(), "12");
+    QCOMPARE(edit->selectedText(), "12");
+    QCOMPARE(edit->cursorPosition(), 0);
+    perform(edit, {EditAction::Redo, ""});
+    QCOMPARE(edit->text(), "3");
+    perform(edit, {EditAction::Undo, ""});
+    QTest::keyClicks(edit, "4");
+    perform(edit, {EditAction::Redo, ""});  // the new edit ended what could be redone
+    QCOMPARE(edit->text(), "4");
+}
+
+// The context menu's Undo and Redo work from the same record as the keys.
+void InputTest::contextMenuUndoesAndRedoesTheSame() {
+    QLineEdit* edit = emptied(ids::AfgelegdKM0);
+    QTest::keyClicks(edit, "7");
+    // An entry is known by the keys it shows, as a runner sees them.
+    const auto choose = [edit](QKeySequence::StandardKey key) {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                edit->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(edit, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const auto closeMenu = qScopeGuard([menu] { menu->close(); });
+        const QList<QAction*> actions = menu->actions();
+        const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
+        const auto action = std::ranges::find_if(
+            actions, [&](const QAction* entry) { return entry->text().endsWith(keys); });
+        QVERIFY(action != actions.end() && (*action)->isEnabled());
+        (*action)->trigger();
+    };
+    choose(QKeySequence::Undo);
+    QCOMPARE(edit->text(), "");
+    choose(QKeySequence::Redo);
+    QCOMPARE(edit->text(), "7");
 }
 
 void InputTest::resultFieldsTakeNoInput_data() {

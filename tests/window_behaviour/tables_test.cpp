@@ -13,6 +13,7 @@
 #include "tests/window_behaviour/places.hpp"
 #include "tests/window_behaviour/presses.hpp"
 #include "tests/window_behaviour/spoken_answers.hpp"
+#include "tests/window_behaviour/undo_redo.hpp"
 
 namespace kadenzo::testing {
 namespace {
@@ -68,6 +69,22 @@ TEST(WindowBehaviourTables, KeptTextsFitTheirField) {
         if (limit->places) {
             EXPECT_LE(utf16Places(row.kept), *limit->places);
         }
+    }
+}
+
+// What a row says was entered is what its steps type and paste, in order.
+TEST(WindowBehaviourTables, UndoRedoRowsNameWhatTheyEnter) {
+    expectUniqueNames(undoRedoCases());
+    for (const UndoRedoCase& row : undoRedoCases()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_NE(std::ranges::find(inputLimits, row.field, &InputLimit::field), inputLimits.end());
+        std::string entered;
+        for (const EditStep& step : row.steps) {
+            const bool enters = step.action == EditAction::Type || step.action == EditAction::Paste;
+            EXPECT_EQ(enters, !step.text.empty());
+            entered += step.text;
+        }
+        EXPECT_EQ(entered, row.entered);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "tests/window_behaviour/presses.hpp"
 #include "tests/window_behaviour/spoken_answers.hpp"
 #include "tests/window_behaviour/start_texts.hpp"
+#include "tests/window_behaviour/undo_redo.hpp"
 #include "tests/window_behaviour/window_size.hpp"
 #include "web/build/json_text.hpp"
 
@@ -122,6 +123,46 @@ std::string pastedLengthRows() {
                            .add("field", name(row.field))
                            .add("pasted", repeated(row.pasted))
                            .add("kept", repeated(row.kept))
+                           .object());
+    }
+    return array(rows, "  ");
+}
+
+std::string_view actionName(EditAction action) {
+    switch (action) {
+        case EditAction::Type:
+            return "type";
+        case EditAction::Paste:
+            return "paste";
+        case EditAction::SelectAll:
+            return "selectAll";
+        case EditAction::SelectLeft:
+            return "selectLeft";
+        case EditAction::Delete:
+            return "delete";
+        case EditAction::Undo:
+            return "undo";
+        case EditAction::Redo:
+            return "redo";
+    }
+    return {};
+}
+
+std::string undoRedoRows() {
+    std::vector<std::string> rows;
+    for (const UndoRedoCase& row : undoRedoCases()) {
+        std::vector<std::string> steps;
+        for (const EditStep& step : row.steps) {
+            steps.push_back(Members()
+                                .add("action", jsonQuoted(actionName(step.action)))
+                                .add("text", jsonQuoted(step.text))
+                                .object());
+        }
+        rows.push_back(Members()
+                           .add("name", jsonQuoted(row.name))
+                           .add("field", name(row.field))
+                           .add("steps", array(steps, "    "))
+                           .add("entered", jsonQuoted(row.entered))
                            .object());
     }
     return array(rows, "  ");
@@ -286,6 +327,7 @@ int main() {
         {"presses", presses()},
         {"maximumLengths", maximumLengthRows()},
         {"pastedLengths", pastedLengthRows()},
+        {"undoRedo", undoRedoRows()},
         {"inputLimits", limits()},
         {"focusCycle", focus()},
         {"buttonKeys", keys()},
