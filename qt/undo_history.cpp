@@ -33,10 +33,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != box_ || box_->isReadOnly()) {
-            return false;
-        }
+    bool eventFilter(QObject* /*box*/, QEvent* event) override {
         switch (event->type()) {
             case QEvent::KeyPress: {
                 auto* key = static_cast<QKeyEvent*>(event);
@@ -72,7 +69,7 @@ private:
         return {.text = box_->text(),
                 .cursor = box_->cursorPosition(),
                 .selectionStart = box_->selectionStart(),
-                .selectionLength = static_cast<int>(box_->selectedText().size())};
+                .selectionLength = box_->selectionLength()};
     }
 
     // Characters typed one after another undo as one step, as in any text box.

@@ -87,13 +87,22 @@ export async function fill(page, id, text) {
     }
 }
 
-// Pastes `text` into a field with Control+V. The clipboard takes the text in the field's click,
-// which the page only then may write to the clipboard.
+// Pastes `text` into a field with Control+V, its whole text selected first.
 export async function paste(page, id, text) {
+    await page.click(`#${id}`);
+    await page.evaluate((field) => document.getElementById(field).select(), id);
+    await pasteAtCaret(page, id, text);
+}
+
+// Pastes `text` with Control+V where the focused field's caret or selection is. The page may write
+// to the clipboard only in answer to the user's input: a Shift pressed alone, which moves
+// nothing, is that input.
+export async function pasteAtCaret(page, id, text) {
     await page.evaluate(
         (field, pasted) => {
+            window.kadenzoClipboard = undefined;
             document.getElementById(field).addEventListener(
-                'click',
+                'keydown',
                 () => {
                     window.kadenzoClipboard = navigator.clipboard.writeText(pasted).then(() => 'written');
                 },
@@ -103,9 +112,8 @@ export async function paste(page, id, text) {
         id,
         text,
     );
-    await page.click(`#${id}`);
+    await page.press('Shift');
     await waitFor(page, () => window.kadenzoClipboard);
-    await page.evaluate((field) => document.getElementById(field).select(), id);
     await page.press('Control+v');
 }
 

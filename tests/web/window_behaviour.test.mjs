@@ -1,6 +1,6 @@
 // The window behaviour tables that every front-end runs, generated as data from their one
-// source: presses, spoken answers, maximum lengths, pasted texts, the focus cycle, which keys
-// press a button, and the texts and captions at start. (The places, fonts and window size run in
+// source: presses, spoken answers, maximum lengths, pasted texts, undo and redo, the focus cycle,
+// which keys press a button, and the texts and captions at start. (The places, fonts and window size run in
 // layout.test.mjs, the accessible names in accessibility.test.mjs.)
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -14,6 +14,7 @@ import {
     focusedId,
     isMessageOpen,
     paste,
+    pasteAtCaret,
     readJson,
     shownMessage,
     startSite,
@@ -111,6 +112,45 @@ describe('pasted texts', () => {
             const value = await fieldValue(page, row.field);
             assert.equal(value.length, kept.length);
             assert.ok(value === kept, `${row.field} holds ${JSON.stringify(value.slice(0, 40))}`);
+        });
+    }
+});
+
+describe('undo and redo', () => {
+    // The keys of the browsers on Linux, where these tests run: redo is Control+Shift+Z.
+    const keys = {
+        selectAll: 'Control+a',
+        selectLeft: 'Shift+ArrowLeft',
+        delete: 'Delete',
+        undo: 'Control+z',
+        redo: 'Control+Shift+z',
+    };
+    for (const row of tables.undoRedo) {
+        test(row.name, async () => {
+            const page = await site.open();
+            const places = tables.inputLimits[row.field];
+            // Emptied by the page's script, as a press rewrites a field: no undo brings back the
+            // text it held at start.
+            await page.click(`#${row.field}`);
+            await page.evaluate((id) => {
+                document.getElementById(id).value = '';
+            }, row.field);
+            for (const [index, step] of row.steps.entries()) {
+                if (step.action === 'type') {
+                    await page.type(step.text);
+                } else if (step.action === 'paste') {
+                    await pasteAtCaret(page, row.field, step.text);
+                } else {
+                    await page.press(keys[step.action]);
+                }
+                const value = await fieldValue(page, row.field);
+                const where = `step ${index + 1}: ${JSON.stringify(value)}`;
+                assert.ok(places === null || value.length <= places, where);
+                assert.ok(
+                    [...value].every((character) => row.entered.includes(character)),
+                    where,
+                );
+            }
         });
     }
 });

@@ -1,6 +1,7 @@
 // Drives Kadenzo.exe as a user would and checks what its window shows, by the shared window
 // behaviour tables: the caption, the client size and the 48 controls' places, the texts at start,
-// the presses, the focus cycle, the maximum lengths and the keys that press a button or nothing.
+// the presses, the focus cycle, the maximum lengths, undo and redo, and the keys that press a
+// button or nothing.
 //
 // Usage: window_e2e <Kadenzo.exe>
 
@@ -23,6 +24,7 @@
 #include "tests/window_behaviour/lengths.hpp"
 #include "tests/window_behaviour/presses.hpp"
 #include "tests/window_behaviour/start_texts.hpp"
+#include "tests/window_behaviour/undo_redo.hpp"
 #include "tests/window_behaviour/window_size.hpp"
 #include "win32/dpi.hpp"
 #include "win32/utf8_text.hpp"
@@ -239,6 +241,57 @@ void checkMaximumLengths(Report& report, const KadenzoProcess& kadenzo) {
     kadenzo.resetTexts();
 }
 
+// Performs one step as the keyboard does; Windows' redo key is Ctrl+Y.
+bool perform(const KadenzoProcess& kadenzo, const EditStep& step) {
+    switch (step.action) {
+        case EditAction::Type:
+            return kadenzo.typeAndWait(toWide(step.text));
+        case EditAction::Paste:
+            kadenzo.paste(toWide(step.text));
+            kadenzo.settle();
+            return true;
+        case EditAction::SelectAll:
+            return kadenzo.keyAndWait('A', false, true, false);
+        case EditAction::SelectLeft:
+            return kadenzo.keyAndWait(VK_LEFT, true, false, false);
+        case EditAction::Delete:
+            return kadenzo.keyAndWait(VK_DELETE, false, false, false);
+        case EditAction::Undo:
+            return kadenzo.keyAndWait('Z', false, true, false);
+        case EditAction::Redo:
+            return kadenzo.keyAndWait('Y', false, true, false);
+    }
+    return false;
+}
+
+// After every step the field holds no more than its places and nothing but what was typed or
+// pasted. The field is emptied by the program, which also empties its undo.
+void checkUndoRedo(Report& report, const KadenzoProcess& kadenzo) {
+    kadenzo.resetTexts();
+    for (const UndoRedoCase& row : undoRedoCases()) {
+        kadenzo.setText(row.field, L"");
+        kadenzo.focus(row.field);
+        const std::wstring entered = toWide(row.entered);
+        const auto limit = std::ranges::find(inputLimits, row.field, &InputLimit::field);
+        std::string fault;
+        for (std::size_t i = 0; i < row.steps.size() && fault.empty(); ++i) {
+            const bool taken = perform(kadenzo, row.steps[i]);
+            const std::wstring text = kadenzo.text(row.field);
+            const bool fits = !limit->places || text.size() <= std::size_t(*limit->places);
+            const bool onlyEntered = std::ranges::all_of(
+                text, [&](wchar_t c) { return entered.find(c) != std::wstring::npos; });
+            if (!taken || !fits || !onlyEntered) {
+                fault = "step " + std::to_string(i + 1) + (taken ? "" : " not taken") + ": \"" +
+                        toUtf8(text) + "\"";
+            }
+        }
+        report.check("keys: undo and redo in " + std::string(row.name) +
+                         " keep the field's places and what was entered",
+                     fault.empty(), fault);
+    }
+    kadenzo.resetTexts();
+}
+
 // The virtual key of a key of the table, and whether it is the numeric keypad's.
 std::pair<WORD, bool> virtualKeyOf(Key key) {
     switch (key) {
@@ -339,6 +392,7 @@ int wmain(int argc, wchar_t* argv[]) {
     checkPressCases(report, kadenzo);
     checkFocusCycle(report, kadenzo);
     checkMaximumLengths(report, kadenzo);
+    checkUndoRedo(report, kadenzo);
     checkButtonKeys(report, kadenzo);
     checkClosedWhileMessageShown(report, argv[1]);
     return report.close();

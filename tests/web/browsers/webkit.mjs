@@ -42,6 +42,8 @@ const keyNames = {
     Escape: Key.ESCAPE,
     Space: Key.SPACE,
     Backspace: Key.BACK_SPACE,
+    Delete: Key.DELETE,
+    ArrowLeft: Key.ARROW_LEFT,
     Shift: Key.SHIFT,
     Control: Key.CONTROL,
 };
