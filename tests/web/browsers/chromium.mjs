@@ -21,13 +21,15 @@ export const chromiumArguments = [
 export const cannot = {};
 
 // `colorScheme` is the device's setting, light or dark; `forcedColors` the high-contrast mode of
-// Windows, which Chromium emulates with its own forced colours.
+// Windows, which Chromium emulates with its own forced colours; `textSize` the browser's text
+// size setting, 1 for its usual 16 px.
 export async function launch({
     viewport,
     deviceScaleFactor = 1,
     touch = false,
     colorScheme = 'light',
     forcedColors = false,
+    textSize = 1,
 }) {
     const browser = await puppeteer.launch({ executablePath, headless: true, args: chromiumArguments });
     const [page] = await browser.pages();
@@ -40,6 +42,7 @@ export async function launch({
             { name: 'forced-colors', value: forcedColors ? 'active' : 'none' },
         ],
     });
+    await session.send('Page.setFontSizes', { fontSizes: { standard: 16 * textSize, fixed: 13 * textSize } });
     return {
         version: await browser.version(),
         page: puppeteerPage(page),

@@ -15,13 +15,15 @@ export const cannot = {
 };
 
 // `colorScheme` is the device's setting, light or dark; `forcedColors` Firefox's own high-contrast
-// mode, its colours overriding the page's always, light on dark under a dark scheme.
+// mode, its colours overriding the page's always, light on dark under a dark scheme; `textSize`
+// the browser's text size setting, 1 for its usual 16 px.
 export async function launch({
     viewport,
     deviceScaleFactor = 1,
     touch = false,
     colorScheme = 'light',
     forcedColors = false,
+    textSize = 1,
 }) {
     const dark = colorScheme === 'dark';
     const browser = await puppeteer.launch({
@@ -39,6 +41,8 @@ export async function launch({
             // 0 dark, 1 light: the scheme that pages are told and that their system colours take.
             'layout.css.prefers-color-scheme.content-override': dark ? 0 : 1,
             'ui.systemUsesDarkTheme': dark ? 1 : 0,
+            // The default size of the page's language group (Dutch is Western).
+            'font.size.variable.x-western': 16 * textSize,
             ...(forcedColors
                 ? {
                       'browser.display.document_color_use': 2,

@@ -23,6 +23,7 @@ export const cannot = {
     pageErrors: 'WebKitWebDriver reports no errors of the page under automation',
     installability: 'WebKit has no installability report',
     forcedColors: 'WebKit has no forced colours mode to emulate',
+    textSize: "MiniBrowser takes no text size from its command line, and its driver can't set one",
 };
 
 // The roles the tests look for, and the elements that can have them, which the browser's own
