@@ -45,8 +45,13 @@ constexpr Font fontOf(FontSize size) {
     return {8.25, false};
 }
 
-// The web page's background, as 0xRRGGBB: a desktop window takes its system's colour, the page
-// has this one in its style, its manifest and its home-screen icon.
-inline constexpr std::uint32_t pageBackground = 0xececec;
+// The web page's only fixed colours, as 0xRRGGBB; the window and the page take the system's. What
+// the browser shows before the page or around it cannot follow the system: the installed app's
+// splash screen and the ground of its home-screen icon are fixed in the manifest and the icon
+// file before any page exists, and the browser's bar takes one colour for each scheme, the
+// page's face (Canvas) as the engines draw it.
+inline constexpr std::uint32_t splashBackground = 0xececec;
+inline constexpr std::uint32_t barColourLight = 0xffffff;
+inline constexpr std::uint32_t barColourDark = 0x121212;
 
 }  // namespace kadenzo

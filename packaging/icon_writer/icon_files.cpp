@@ -82,7 +82,7 @@ void writeWeb(const fs::path& folder) {
         write(folder / ("icon-" + std::to_string(side) + ".png"), pngOf(iconImage(side)));
     }
     write(folder / "apple-touch-icon.png",
-          pngOf(iconOnGround(touchIconSide, touchIconSide, pageBackground,
+          pngOf(iconOnGround(touchIconSide, touchIconSide, splashBackground,
                              centredIn(touchIconSide))));
 }
 

@@ -1,7 +1,8 @@
 // Where the controls stand. At desktop size the window has its size and each of the 48 controls
 // its place and font as the behaviour tables give them (in pixels at 96 dots per inch, which are
 // CSS pixels), and a result too long for its box stays inside it; on a phone, upright or sideways, nothing scrolls sideways, is cut off
-// or overlaps, a result box fits its text, and every field and button is large enough to touch.
+// or overlaps, a result box fits its text, and every field and button is large enough to touch;
+// so too at 200 % text on a screen 320 CSS pixels wide.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -258,3 +259,75 @@ for (const { sideways, ...viewport } of phoneSizes) {
         });
     });
 }
+
+// The runner's text size: at 200 % and 320 CSS pixels wide (the reflow case of WCAG 2.2, 1.4.10)
+// the touch layout's text is twice as large and still nothing overlaps, is cut off or scrolls
+// sideways, and the message's OK stays large enough to touch; the desktop keeps the window's table.
+describe('text at 200 %', () => {
+    const phoneSite = { ...phone, viewport: { width: 320, height: 640 }, textSize: 2 };
+
+    test('a phone of 320 CSS pixels shows every text twice as large, and nothing overlaps or is cut', async (t) => {
+        if (!engineCan(t, 'textSize')) {
+            return;
+        }
+        const site = await startSite(phoneSite);
+        try {
+            const page = await site.open();
+            const sizes = await page.evaluate(() =>
+                Object.fromEntries(
+                    ['#AfgelegdKM_0', '#BerSnelheidVK_4', '#BerSnelheid', '#Label4_0', 'legend'].map((selector) => [
+                        selector,
+                        getComputedStyle(document.querySelector(selector)).fontSize,
+                    ]),
+                ),
+            );
+            // Twice the sizes at 100 %: 16 px for fields and buttons, 13 px for a unit label (its
+            // 9.75 points) and 11 px for a frame's caption (8.25 points).
+            assert.deepEqual(sizes, {
+                '#AfgelegdKM_0': '32px',
+                '#BerSnelheidVK_4': '32px',
+                '#BerSnelheid': '32px',
+                '#Label4_0': '26px',
+                legend: '22px',
+            });
+            const outside = await cutOff(page);
+            assert.ok(outside.scrollWidth <= outside.width, `${outside.scrollWidth} > ${outside.width}`);
+            assert.deepEqual(outside.cut, []);
+            assert.deepEqual(await overlapping(page), []);
+            assert.deepEqual(await tooSmallToTouch(page, 'main input, main button'), []);
+            await pressForTheMostHours(page);
+            assert.deepEqual((await cutOff(page)).cut, []);
+            assert.deepEqual(await overlapping(page), []);
+            await page.click({ role: 'button', name: 'Snelheid berekenen: bereken de snelheid' });
+            await waitFor(page, () => document.querySelector('dialog').open);
+            assert.deepEqual(await tooSmallToTouch(page, 'dialog button'), []);
+            const dialog = await page.evaluate(() => {
+                const box = document.querySelector('dialog').getBoundingClientRect();
+                return { left: box.left, right: box.right, width: document.documentElement.clientWidth };
+            });
+            assert.ok(dialog.left >= 0 && dialog.right <= dialog.width, JSON.stringify(dialog));
+        } finally {
+            await site.close();
+        }
+    });
+
+    test("the desktop keeps the window's places", async (t) => {
+        if (!engineCan(t, 'textSize')) {
+            return;
+        }
+        const site = await startSite({ ...desktop, textSize: 2 });
+        try {
+            const page = await site.open();
+            const names = Object.keys(tables.places);
+            const shown = await shownPlaces(page, names);
+            const misplaced = names.filter((name, i) =>
+                Object.keys(tables.places[name]).some(
+                    (side) => Math.abs(shown[i][side] - tables.places[name][side]) > 0.01,
+                ),
+            );
+            assert.deepEqual(misplaced, []);
+        } finally {
+            await site.close();
+        }
+    });
+});

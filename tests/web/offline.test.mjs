@@ -96,7 +96,7 @@ test('the manifest names the app in Dutch, standalone, with icons of 192 and 512
     });
 });
 
-test("an iPhone's home screen gets an opaque icon of 180 pixels in the page's own colour", async () => {
+test("an iPhone's home screen gets an opaque icon of 180 pixels on the splash screen's colour", async () => {
     const page = await site.open();
     const icon = await page.evaluate(async () => {
         const image = new Image();
@@ -110,11 +110,13 @@ test("an iPhone's home screen gets an opaque icon of 180 pixels in the page's ow
         return {
             size: `${canvas.width}x${canvas.height}`,
             transparent: data.filter((value, i) => i % 4 === 3 && value !== 255).length,
-            corner: `rgb(${data[0]}, ${data[1]}, ${data[2]})`,
-            page: getComputedStyle(document.body).backgroundColor,
+            corner: `#${[...data.slice(0, 3)].map((c) => c.toString(16).padStart(2, '0')).join('')}`,
+            splash: await fetch(document.querySelector('link[rel="manifest"]').href)
+                .then((response) => response.json())
+                .then((manifest) => manifest.background_color),
         };
     });
-    assert.deepEqual(icon, { size: '180x180', transparent: 0, corner: icon.page, page: icon.page });
+    assert.deepEqual(icon, { size: '180x180', transparent: 0, corner: icon.splash, splash: icon.splash });
 });
 
 test('the browser finds the page installable', async (t) => {

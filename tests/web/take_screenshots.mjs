@@ -1,6 +1,7 @@
 // Renders the site in Chromium into <folder>/web-*.png: at desktop size and on a phone upright
 // and held sideways, each after computing 10 km 000 m in 0:49:45, and on a phone with the message
-// that a sign in the kilometres brings.
+// that a sign in the kilometres brings; the phone and the desktop again in a dark scheme, and the
+// desktop in forced colours (dark, as Windows' High Contrast Black).
 //
 // Usage: node take_screenshots.mjs <site folder> <output folder>
 import { writeFile } from 'node:fs/promises';
@@ -20,6 +21,13 @@ const shots = [
     { name: 'phone', options: phone, typed: speed },
     { name: 'phone-landscape', options: { ...phone, viewport: { width: 844, height: 390 } }, typed: speed },
     { name: 'phone-message', options: phone, typed: { ...speed, AfgelegdKM_0: '-5' } },
+    { name: 'phone-dark', options: { ...phone, colorScheme: 'dark' }, typed: speed },
+    { name: 'desktop-dark', options: { viewport: { width: 660, height: 537 }, colorScheme: 'dark' }, typed: speed },
+    {
+        name: 'desktop-forced-colours',
+        options: { viewport: { width: 660, height: 537 }, colorScheme: 'dark', forcedColors: true },
+        typed: speed,
+    },
 ];
 
 const server = await startServer(site, {

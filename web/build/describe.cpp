@@ -1,6 +1,6 @@
 // Prints the window's description as one JSON document, from which the build writes the web
-// page: the window, its background and the page's own message, its 48 controls with their places
-// and accessible names, and each section's button, inputs and results.
+// page: the window, the fixed colours around the page and the page's own message, its 48
+// controls with their places and accessible names, and each section's button, inputs and results.
 //
 // Usage: kadenzo_describe > description.json
 #include <cstdio>
@@ -87,9 +87,12 @@ void printSections() {
 int main() {
     std::printf(
         "{\"title\":%s,\"fontFace\":%s,\"twipsPerPixel\":%d,\"clientWidth\":%d,"
-        "\"clientHeight\":%d,\"background\":\"#%06x\",\"notLoadedText\":%s,\n",
+        "\"clientHeight\":%d,\"splash\":\"#%06x\",\"barLight\":\"#%06x\",\"barDark\":\"#%06x\","
+        "\"notLoadedText\":%s,\n",
         jsonQuoted(windowTitle).c_str(), jsonQuoted(fontFace).c_str(), twipsPerPixel, clientWidth,
-        clientHeight, static_cast<unsigned>(pageBackground), jsonQuoted(notLoadedText).c_str());
+        clientHeight, static_cast<unsigned>(splashBackground),
+        static_cast<unsigned>(barColourLight), static_cast<unsigned>(barColourDark),
+        jsonQuoted(notLoadedText).c_str());
     printControls();
     printSections();
     std::printf("}\n");

@@ -49,10 +49,14 @@ export function layoutCss(description) {
         const at = (twips) => px(twips, description.twipsPerPixel);
         return `#${c.name}{left:${at(c.left)};top:${at(c.top)};width:${at(c.width)};height:${at(c.height)}}`;
     });
+    // Stacked on a touch screen, the same sizes follow the browser's text size: in rem, of 16 px.
+    const touchFontRules = [...fonts].map(
+        ([name, { points }]) => `.${name}{font-size:${+(points / 12).toFixed(6)}rem}`,
+    );
     const width = px(description.clientWidth, description.twipsPerPixel);
     const height = px(description.clientHeight, description.twipsPerPixel);
     // Stacked, the sections take no more than the window's width either.
-    return `:root{--window:${description.background}}\n${fontRules.join('\n')}\n.window{max-width:${width}}\n@media (--desktop) {\n.window{width:${width};height:${height}}\n${places.join('\n')}\n}\n`;
+    return `${fontRules.join('\n')}\n.window{max-width:${width}}\n@media (--touch) {\n${touchFontRules.join('\n')}\n}\n@media (--desktop) {\n.window{width:${width};height:${height}}\n${places.join('\n')}\n}\n`;
 }
 
 function attributes(list) {
@@ -142,7 +146,8 @@ export function pageHtml(description, { css, summary, script }) {
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>${escapeHtml(description.title)}</title>
 <meta name="description" content="${escapeHtml(summary)}">
-<meta name="theme-color" content="${description.background}">
+<meta name="theme-color" media="(prefers-color-scheme: light)" content="${description.barLight}">
+<meta name="theme-color" media="(prefers-color-scheme: dark)" content="${description.barDark}">
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" type="image/png" sizes="192x192" href="icon-192.png">
 <link rel="apple-touch-icon" href="apple-touch-icon.png">

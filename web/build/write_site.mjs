@@ -43,8 +43,9 @@ const manifest = {
     start_url: './',
     scope: './',
     display: 'standalone',
-    background_color: description.background,
-    theme_color: description.background,
+    // Before the page, the splash screen cannot follow the scheme: a fixed colour of its own.
+    background_color: description.splash,
+    theme_color: description.splash,
     icons,
 };
 await writeFile(path.join(output, 'manifest.webmanifest'), `${JSON.stringify(manifest, null, 2)}\n`);

@@ -20,10 +20,29 @@ export const chromiumArguments = [
 // What this driver cannot do, by what a test needs; Chromium does all of it.
 export const cannot = {};
 
-export async function launch({ viewport, deviceScaleFactor = 1, touch = false }) {
+// `colorScheme` is the device's setting, light or dark; `forcedColors` the high-contrast mode of
+// Windows, which Chromium emulates with its own forced colours; `textSize` the browser's text
+// size setting, 1 for its usual 16 px.
+export async function launch({
+    viewport,
+    deviceScaleFactor = 1,
+    touch = false,
+    colorScheme = 'light',
+    forcedColors = false,
+    textSize = 1,
+}) {
     const browser = await puppeteer.launch({ executablePath, headless: true, args: chromiumArguments });
     const [page] = await browser.pages();
     await page.setViewport({ ...viewport, deviceScaleFactor, isMobile: touch, hasTouch: touch });
+    // Over the DevTools protocol itself: puppeteer knows no forced-colors.
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setEmulatedMedia', {
+        features: [
+            { name: 'prefers-color-scheme', value: colorScheme },
+            { name: 'forced-colors', value: forcedColors ? 'active' : 'none' },
+        ],
+    });
+    await session.send('Page.setFontSizes', { fontSizes: { standard: 16 * textSize, fixed: 13 * textSize } });
     return {
         version: await browser.version(),
         page: puppeteerPage(page),

@@ -11,9 +11,21 @@ export const cannot = {
     typeAstral: 'its driver drops a key of a character beyond the Basic Multilingual Plane, such as an emoji',
     keyPressesButton: 'Enter and Space from its driver reach a focused button, but no click follows',
     installability: 'Firefox has no installability report',
+    focusVisible: 'headless, its window never has the focus, so no control matches :focus-visible',
 };
 
-export async function launch({ viewport, deviceScaleFactor = 1, touch = false }) {
+// `colorScheme` is the device's setting, light or dark; `forcedColors` Firefox's own high-contrast
+// mode, its colours overriding the page's always, light on dark under a dark scheme; `textSize`
+// the browser's text size setting, 1 for its usual 16 px.
+export async function launch({
+    viewport,
+    deviceScaleFactor = 1,
+    touch = false,
+    colorScheme = 'light',
+    forcedColors = false,
+    textSize = 1,
+}) {
+    const dark = colorScheme === 'dark';
     const browser = await puppeteer.launch({
         browser: 'firefox',
         executablePath,
@@ -26,6 +38,18 @@ export async function launch({ viewport, deviceScaleFactor = 1, touch = false })
             // next page meanwhile cancels that load, which Firefox then reports as the page's
             // error when a service worker answers it.
             'browser.chrome.site_icons': false,
+            // 0 dark, 1 light: the scheme that pages are told and that their system colours take.
+            'layout.css.prefers-color-scheme.content-override': dark ? 0 : 1,
+            'ui.systemUsesDarkTheme': dark ? 1 : 0,
+            // The default size of the page's language group (Dutch is Western).
+            'font.size.variable.x-western': 16 * textSize,
+            ...(forcedColors
+                ? {
+                      'browser.display.document_color_use': 2,
+                      'browser.display.foreground_color': dark ? '#ffffff' : '#000000',
+                      'browser.display.background_color': dark ? '#000000' : '#ffffff',
+                  }
+                : {}),
         },
     });
     const [page] = await browser.pages();

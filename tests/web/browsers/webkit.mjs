@@ -22,6 +22,8 @@ export const cannot = {
     pixelRatio: 'MiniBrowser draws at one device pixel per CSS pixel',
     pageErrors: 'WebKitWebDriver reports no errors of the page under automation',
     installability: 'WebKit has no installability report',
+    forcedColors: 'WebKit has no forced colours mode to emulate',
+    textSize: "MiniBrowser takes no text size from its command line, and its driver can't set one",
 };
 
 // The roles the tests look for, and the elements that can have them, which the browser's own
@@ -67,10 +69,11 @@ async function startXvfb({ width, height }) {
     return { display: `:${String(display).trim()}`, stop: () => xvfb.kill() };
 }
 
-async function startDriver(display) {
+// A dark scheme is a dark GTK theme, which MiniBrowser inherits from its driver and tells the page.
+async function startDriver(display, colorScheme) {
     const port = await freePort();
     const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-        env: { ...process.env, DISPLAY: display },
+        env: { ...process.env, DISPLAY: display, ...(colorScheme === 'dark' ? { GTK_THEME: 'Adwaita:dark' } : {}) },
         stdio: 'ignore',
     });
     const url = `http://127.0.0.1:${port}`;
@@ -164,9 +167,9 @@ function webDriverPage(driver) {
     };
 }
 
-export async function launch({ viewport }) {
+export async function launch({ viewport, colorScheme = 'light' }) {
     const xvfb = await startXvfb(viewport);
-    const server = await startDriver(xvfb.display);
+    const server = await startDriver(xvfb.display, colorScheme);
     try {
         const driver = await new Builder()
             .usingServer(server.url)
