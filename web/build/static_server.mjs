@@ -38,7 +38,10 @@ export function parseHeaders(text) {
         }
     }
     return (pathname) =>
-        Object.assign({}, ...rules.filter((rule) => rule.path === '/*' || rule.path === pathname).map((r) => r.headers));
+        Object.assign(
+            {},
+            ...rules.filter((rule) => rule.path === '/*' || rule.path === pathname).map((r) => r.headers),
+        );
 }
 
 // Every file is read once at the start: the site is small, and a test sees one build throughout.
@@ -52,7 +55,10 @@ async function readSite(folder) {
     for (const name of names.filter((file) => file !== '_headers')) {
         const body = await readFile(path.join(folder, name));
         const etag = `"${createHash('sha256').update(body).digest('hex').slice(0, 16)}"`;
-        const headers = { 'content-type': types[path.extname(name)] ?? 'application/octet-stream', ...headersOf(`/${name}`) };
+        const headers = {
+            'content-type': types[path.extname(name)] ?? 'application/octet-stream',
+            ...headersOf(`/${name}`),
+        };
         files.set(`/${name}`, { body, gzipped: gzipSync(body, { level: 9 }), headers, etag });
     }
     files.set('/', files.get('/index.html'));
