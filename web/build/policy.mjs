@@ -5,10 +5,12 @@ import { createHash } from 'node:crypto';
 
 const hashOf = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
+// The inline scripts' or styles' hashes, the elements read in document order, so that a script's
+// text that names a <style> is not taken for one.
 const inline = (html, tag) =>
-    [...html.matchAll(new RegExp(`<${tag}\\b([^>]*)>([\\s\\S]*?)</${tag}>`, 'gi'))]
-        .filter(([, attributes]) => !/\bsrc=/i.test(attributes))
-        .map(([, , text]) => hashOf(text));
+    [...html.matchAll(/<(script|style)\b([^>]*)>([\s\S]*?)<\/\1>/gi)]
+        .filter(([, name, attributes]) => name.toLowerCase() === tag && !/\bsrc=/i.test(attributes))
+        .map(([, , , text]) => hashOf(text));
 
 function sources(hashes, external) {
     return [...(external ? ["'self'"] : []), ...new Set(hashes)];
