@@ -42,8 +42,8 @@ test('one cache of this build holds every file of the site', async () => {
     });
     assert.equal(cached.names.length, 1);
     assert.match(cached.names[0], /^kadenzo-[0-9a-f]{16}$/);
-    // The page itself is cached as the site's address.
-    const files = (await readdir(siteFolder)).filter((name) => !['sw.js', 'index.html'].includes(name));
+    // The page itself is cached as the site's address; `_headers` is for the host.
+    const files = (await readdir(siteFolder)).filter((name) => !['sw.js', 'index.html', '_headers'].includes(name));
     assert.deepEqual(cached.paths, ['/', ...files.map((name) => `/${name}`)].sort());
 });
 

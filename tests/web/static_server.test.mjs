@@ -1,8 +1,11 @@
-// The server that the tests, the benchmarks and tools/serve-web use: each file with its type,
-// gzipped when asked, revalidated by its entity tag; unknown paths, other methods and request
+// The server that the tests, the benchmarks and tools/serve-web use: each file with its type and
+// the headers of the site's `_headers` file, gzipped when asked, revalidated by its entity tag; unknown paths, other methods and request
 // lines that are no address are answered, and the server goes on.
 import assert from 'node:assert/strict';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { request } from 'node:http';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { gunzipSync } from 'node:zlib';
 
@@ -75,4 +78,41 @@ test('unknown paths, other methods and no address at all are refused, and the se
         assert.equal((await get(path, { method })).status, status, `${method} ${path}`);
     }
     assert.equal((await get('/')).status, 200);
+});
+
+// The headers of a `_headers` file as Netlify and Cloudflare Pages read it: "/*" for every file,
+// a path for its file alone, the later rule's value where both name a header.
+test('each file with the headers its folder names, which the host keeps to itself', async () => {
+    const folder = await mkdtemp(path.join(tmpdir(), 'kadenzo-headers-'));
+    try {
+        await writeFile(path.join(folder, 'a.js'), 'a');
+        await writeFile(path.join(folder, 'b.wasm'), 'b');
+        await writeFile(
+            path.join(folder, '_headers'),
+            '/*\n  X-Everywhere: 1\n  Cache-Control: no-cache\n/b.wasm\n  Content-Type: application/x-b\n  Cache-Control: no-store\n',
+        );
+        const own = await startServer(folder);
+        try {
+            const headersOf = async (name) => {
+                const response = await fetch(`${own.url}${name}`);
+                return [
+                    response.status,
+                    ...['content-type', 'cache-control', 'x-everywhere'].map((h) => response.headers.get(h)),
+                ];
+            };
+            assert.deepEqual(await headersOf('a.js'), [200, 'text/javascript; charset=utf-8', 'no-cache', '1']);
+            assert.deepEqual(await headersOf('b.wasm'), [200, 'application/x-b', 'no-store', '1']);
+            assert.equal((await headersOf('_headers'))[0], 404);
+        } finally {
+            await own.close();
+        }
+    } finally {
+        await rm(folder, { recursive: true, force: true });
+    }
+    const page = await get('/');
+    const policy = (await readFile(path.join(siteFolder, '_headers'), 'utf8')).match(
+        /Content-Security-Policy: (.*)/,
+    )[1];
+    assert.equal(page.headers['content-security-policy'], policy);
+    assert.equal((await get('/sw.js')).headers['cache-control'], 'no-cache');
 });

@@ -1,5 +1,7 @@
 // Serves a folder of static files on 127.0.0.1, as any static host would: each file with its
-// type, gzipped for a client that accepts it, revalidated on every load by its entity tag.
+// type and the headers the folder's `_headers` file names (the content security policy, no
+// caching without revalidation), gzipped for a client that accepts it, revalidated on every load
+// by its entity tag.
 //
 // As a program: node static_server.mjs <folder> [port]; prints the address and serves until
 // stopped. Port 0 (the default) takes a free port.
@@ -20,14 +22,44 @@ const types = {
     '.json': 'application/json',
 };
 
+// The headers the site's `_headers` file names, by path: a line with a path ("/*" for every
+// file), then its headers indented beneath it, as static hosts read that file.
+export function parseHeaders(text) {
+    const rules = [];
+    for (const line of text.split('\n')) {
+        if (/^\S/.test(line)) {
+            rules.push({ path: line.trim(), headers: {} });
+        } else if (line.trim() !== '') {
+            const [, name, value] = line.match(/^\s+([\w-]+):\s*(.*)$/) ?? [];
+            if (!name || rules.length === 0) {
+                throw new Error(`_headers: cannot read "${line}"`);
+            }
+            rules.at(-1).headers[name.toLowerCase()] = value;
+        }
+    }
+    return (pathname) =>
+        Object.assign(
+            {},
+            ...rules.filter((rule) => rule.path === '/*' || rule.path === pathname).map((r) => r.headers),
+        );
+}
+
 // Every file is read once at the start: the site is small, and a test sees one build throughout.
+// The `_headers` file is the host's, not a file of the site: its headers go with the others.
 async function readSite(folder) {
+    const names = await readdir(folder);
+    const headersOf = names.includes('_headers')
+        ? parseHeaders(await readFile(path.join(folder, '_headers'), 'utf8'))
+        : () => ({ 'cache-control': 'no-cache' });
     const files = new Map();
-    for (const name of await readdir(folder)) {
+    for (const name of names.filter((file) => file !== '_headers')) {
         const body = await readFile(path.join(folder, name));
-        const type = types[path.extname(name)] ?? 'application/octet-stream';
         const etag = `"${createHash('sha256').update(body).digest('hex').slice(0, 16)}"`;
-        files.set(`/${name}`, { body, gzipped: gzipSync(body, { level: 9 }), type, etag });
+        const headers = {
+            'content-type': types[path.extname(name)] ?? 'application/octet-stream',
+            ...headersOf(`/${name}`),
+        };
+        files.set(`/${name}`, { body, gzipped: gzipSync(body, { level: 9 }), headers, etag });
     }
     files.set('/', files.get('/index.html'));
     return files;
@@ -49,16 +81,17 @@ export async function startServer(folder, { port = 0, intercept = async () => tr
             response.end(file ? 'Niet toegestaan\n' : 'Niet gevonden\n');
             return;
         }
-        const cacheHeaders = { 'cache-control': 'no-cache', etag: file.etag, vary: 'accept-encoding' };
+        const { 'content-type': type, ...siteHeaders } = file.headers;
+        const cacheHeaders = { ...siteHeaders, etag: file.etag, vary: 'accept-encoding' };
         if (request.headers['if-none-match'] === file.etag) {
             response.writeHead(304, cacheHeaders);
             response.end();
             return;
         }
-        const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && file.type !== 'image/png';
+        const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && type !== 'image/png';
         const body = gzip ? file.gzipped : file.body;
         response.writeHead(200, {
-            'content-type': file.type,
+            'content-type': type,
             'content-length': body.length,
             ...cacheHeaders,
             ...(gzip ? { 'content-encoding': 'gzip' } : {}),

@@ -11,6 +11,7 @@ import { fileURLToPath } from 'node:url';
 
 import { bundleModules } from './bundle.mjs';
 import { layoutCss, pageHtml, resolveLayoutQueries } from './page.mjs';
+import { siteHeaders, withPolicy } from './policy.mjs';
 
 const [descriptionFile, moduleFile, summary, iconFolder, output] = process.argv.slice(2);
 const sources = fileURLToPath(new URL('../site/', import.meta.url));
@@ -24,7 +25,8 @@ const css = resolveLayoutQueries(
     description,
 );
 const script = await bundleModules(sources, ['main.js']);
-await writeFile(path.join(output, 'index.html'), pageHtml(description, { css, summary, script }));
+const page = withPolicy(pageHtml(description, { css, summary, script }));
+await writeFile(path.join(output, 'index.html'), page);
 await copyFile(moduleFile, path.join(output, 'kadenzo.wasm'));
 const icons = [];
 for (const name of (await readdir(iconFolder)).filter((file) => file.endsWith('.png')).sort()) {
@@ -65,3 +67,7 @@ const worker = (await readFile(path.join(sources, 'sw.js'), 'utf8'))
     .replace('%BUILD%', build.digest('hex').slice(0, 16))
     .replace("'%FILES%'", JSON.stringify(hashes));
 await writeFile(path.join(output, 'sw.js'), worker);
+
+// What the host sends with every file, the policy among it: not a file of the site, so not in the
+// worker's list (static hosts that read a `_headers` file do not serve it).
+await writeFile(path.join(output, '_headers'), siteHeaders(page));

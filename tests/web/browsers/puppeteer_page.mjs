@@ -28,8 +28,9 @@ export function puppeteerPage(page) {
             await page.reload();
         },
         evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+        // Run as the driver runs its own scripts: the page's policy refuses an inline script.
         async addScript(source) {
-            await page.addScriptTag({ content: source });
+            await page.evaluate(source);
         },
         async evaluateOn(target, fn, ...args) {
             return (await element(target)).evaluate(fn, ...args);

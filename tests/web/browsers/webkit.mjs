@@ -119,15 +119,9 @@ function webDriverPage(driver) {
         goto: (url) => driver.get(url),
         reload: () => driver.navigate().refresh(),
         evaluate: (fn, ...args) => run(fn, args),
+        // Run as the driver runs its own scripts: the page's policy refuses an inline script.
         async addScript(source) {
-            await run(
-                (text) => {
-                    const script = document.createElement('script');
-                    script.textContent = text;
-                    document.head.append(script);
-                },
-                [source],
-            );
+            await driver.executeScript(source);
         },
         async evaluateOn(target, fn, ...args) {
             return run(fn, [await element(target), ...args]);
