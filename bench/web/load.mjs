@@ -1,57 +1,148 @@
-// Cold loads of the web page in headless Chromium, against a floor page with the same 48 controls
-// and no script or module: the time to the first contentful paint and to the first possible press
-// (the page: its module ready; the floor page: its document loaded), as medians and as ratios,
-// and what a first visit transfers, the service worker's fetches included.
+// Cold loads of the web page in Chromium, Firefox and WebKit, through the tests' adapters
+// (tests/web/browsers/), against a floor page with the same 48 controls and no script or module:
+// the time to the first contentful paint and to the first possible press (the page: its module
+// ready and its controls set up; the floor page: its document loaded, and either painted), as
+// medians and as ratios; the page's own timeline, as medians; and what a first visit transfers in
+// Chromium, the service worker's fetches included. In each engine the page's and the floor's cold
+// loads take turns, each in a fresh browser on a server of its own. What an engine cannot report
+// is said in its place.
 //
-// Usage: node bench/web/load.mjs <site folder> [runs]
+// Usage: node bench/web/load.mjs <site folder> [runs] [engine ...]   (engines: chromium firefox webkit)
 import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launch } from '../../tests/web/browsers/chromium.mjs';
 import { startServer } from '../../web/build/static_server.mjs';
 
-const [site, runsText] = process.argv.slice(2);
-const runs = Number(runsText ?? 15);
+const [site, runsText, ...chosen] = process.argv.slice(2);
+const runs = Number(runsText ?? 21);
+const engineNames = chosen.length > 0 ? chosen : ['chromium', 'firefox', 'webkit'];
 const desktop = { viewport: { width: 800, height: 600 } };
+// The bench measures a first load as such: no worker takes over the page.
 const withoutWorker = async (request, response) =>
     request.url.endsWith('/sw.js') ? !response.writeHead(404).end() : true;
 
-// The floor: the same HTML without the script, its manifest and icon.
+// The floor: the same HTML without the script, the module's preload, the manifest and the icons.
 async function writeFloor() {
     const folder = await mkdtemp(path.join(tmpdir(), 'kadenzo-floor-'));
     const html = (await readFile(path.join(site, 'index.html'), 'utf8'))
         .replace(/<script[\s\S]*?<\/script>\n/g, '')
         .split('\n')
-        .filter((line) => !/rel="(manifest|icon|apple-touch-icon)"/.test(line))
+        .filter((line) => !/rel="(preload|manifest|icon|apple-touch-icon)"/.test(line))
         .join('\n');
     await writeFile(path.join(folder, 'index.html'), html);
     return folder;
 }
 
-async function coldLoad(url, readyMark) {
-    const browser = await launch(desktop);
+// One cold load, read in the page: its timeline in milliseconds from the navigation's start, with
+// null for what the engine did not report within a few seconds of the load.
+async function coldLoad(engine, folder, readyMark) {
+    // A server of its own for each load: a new origin, which no engine's cache has seen.
+    const server = await startServer(folder, { intercept: withoutWorker });
+    const browser = await engine.launch(desktop);
     try {
-        await browser.page.goto(url);
-        return await browser.page.evaluate(async (mark) => {
-            const paint = () => performance.getEntriesByName('first-contentful-paint')[0];
-            while (!paint() || (mark && performance.getEntriesByName(mark).length === 0)) {
+        await browser.page.goto(server.url);
+        const timeline = await browser.page.evaluate(async (mark) => {
+            const entry = (name) => performance.getEntriesByName(name)[0];
+            const awaited = [mark, 'first-contentful-paint'].filter(
+                (name) => name && (name === mark || PerformanceObserver.supportedEntryTypes?.includes('paint')),
+            );
+            // Until the page has loaded and what is awaited is there, or five seconds after the load.
+            let loadedAt = null;
+            for (;;) {
+                if (performance.getEntriesByType('navigation')[0]?.loadEventEnd > 0) {
+                    if (awaited.every(entry)) {
+                        break;
+                    }
+                    loadedAt ??= performance.now();
+                    if (performance.now() - loadedAt > 5000) {
+                        break;
+                    }
+                }
                 await new Promise((resolve) => setTimeout(resolve, 10));
             }
-            // A press needs the button on screen and, on the page, the module.
-            const loaded = mark
-                ? performance.getEntriesByName(mark)[0].startTime
-                : performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd;
-            return { paint: paint().startTime, ready: Math.max(paint().startTime, loaded) };
+            const navigation = performance.getEntriesByType('navigation')[0];
+            const module = performance.getEntriesByType('resource').find((r) => r.name.endsWith('.wasm'));
+            return {
+                htmlIn: navigation.responseEnd,
+                moduleAsked: module?.startTime ?? null,
+                moduleIn: module?.responseEnd ?? null,
+                parsed: navigation.domInteractive,
+                contentLoaded: navigation.domContentLoadedEventEnd,
+                paint: entry('first-contentful-paint')?.startTime ?? null,
+                ready: mark ? (entry(mark)?.startTime ?? null) : navigation.domContentLoadedEventEnd,
+                load: navigation.loadEventEnd,
+            };
         }, readyMark);
+        return { version: browser.version, ...timeline };
     } finally {
         await browser.close();
+        await server.close();
     }
 }
 
-// Bytes on the wire of a first visit with the service worker, headers included, and each
-// request with its answer.
+// A press needs the button on screen and, on the page, the module: the later of the paint and the
+// readiness; an engine without the paint has the readiness alone.
+const pressOf = (run) => (run.ready === null ? null : Math.max(run.paint ?? 0, run.ready));
+
+function median(values) {
+    const known = values.filter((value) => value !== null).sort((a, b) => a - b);
+    return known.length === values.length ? known[Math.floor(known.length / 2)] : null;
+}
+
+async function measure(name, floorFolder) {
+    const engine = await import(`../../tests/web/browsers/${name}.mjs`);
+    const pageRuns = [];
+    const floorRuns = [];
+    // In turn, the page first in every other run, so that a change of the machine's load
+    // falls on both alike.
+    for (let run = 0; run < runs; run += 1) {
+        const page = () => coldLoad(engine, site, 'kadenzo-ready');
+        const floor = () => coldLoad(engine, floorFolder, null);
+        if (run % 2 === 0) {
+            pageRuns.push(await page());
+            floorRuns.push(await floor());
+        } else {
+            floorRuns.push(await floor());
+            pageRuns.push(await page());
+        }
+    }
+    console.log(`${name} (${pageRuns[0].version}):`);
+    const report = (title, pick, missing) => {
+        const mine = median(pageRuns.map(pick));
+        const bare = median(floorRuns.map(pick));
+        if (mine === null || bare === null) {
+            console.log(`  ${title}: ${name} cannot report ${missing}`);
+            return;
+        }
+        const ratio = (mine / bare).toFixed(2);
+        console.log(`  ${title}: page ${mine.toFixed(1)} ms, floor ${bare.toFixed(1)} ms, ratio ${ratio}`);
+    };
+    report('first contentful paint', (r) => r.paint, 'a first contentful paint');
+    report('first possible press', pressOf, 'the mark kadenzo-ready');
+    if (pageRuns.some((r) => r.paint === null)) {
+        console.log(`  (${name} reported no paint: a press counts from readiness alone)`);
+    }
+    const steps = [
+        ['HTML in', 'htmlIn'],
+        ['module asked', 'moduleAsked'],
+        ['module in', 'moduleIn'],
+        ['parsed', 'parsed'],
+        ['DOMContentLoaded', 'contentLoaded'],
+        ['painted', 'paint'],
+        ['ready', 'ready'],
+        ['loaded', 'load'],
+    ].map(([title, key]) => {
+        const value = median(pageRuns.map((r) => r[key]));
+        return value === null ? `${title} (not reported)` : `${title} ${value.toFixed(0)}`;
+    });
+    console.log(`  page timeline, medians in ms: ${steps.join(', ')}`);
+}
+
+// Bytes on the wire of a first visit with the service worker in Chromium, headers included, and
+// each request with its answer.
 async function firstVisitTransfer(folder) {
+    const { launch } = await import('../../tests/web/browsers/chromium.mjs');
     const sockets = new Set();
     const requests = [];
     const server = await startServer(folder, {
@@ -73,28 +164,12 @@ async function firstVisitTransfer(folder) {
     return { bytes, requests };
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
 const floorFolder = await writeFloor();
-const page = await startServer(site, { intercept: withoutWorker });
-const floor = await startServer(floorFolder);
 try {
-    const pageRuns = [];
-    const floorRuns = [];
-    for (let run = 0; run < runs; run += 1) {
-        pageRuns.push(await coldLoad(page.url, 'kadenzo-ready'));
-        floorRuns.push(await coldLoad(floor.url, null));
+    console.log(`${runs} cold loads each of the page and the floor in each engine, in turn; medians`);
+    for (const name of engineNames) {
+        await measure(name, floorFolder);
     }
-    const report = (name, pick) => {
-        const mine = median(pageRuns.map(pick));
-        const bare = median(floorRuns.map(pick));
-        console.log(
-            `${name}: page ${mine.toFixed(1)} ms, floor ${bare.toFixed(1)} ms, ratio ${(mine / bare).toFixed(2)}`,
-        );
-    };
-    console.log(`${runs} cold loads each, medians`);
-    report('first contentful paint', (r) => r.paint);
-    report('first possible press', (r) => r.ready);
 
     let gzipped = 0;
     for (const name of await readdir(site)) {
@@ -105,10 +180,8 @@ try {
     console.log(`module: ${module.length} bytes, ${gzipSync(module, { level: 9 }).length} gzipped`);
     console.log(`site: ${gzipped} bytes gzipped (pictures as they are)`);
     const transfer = await firstVisitTransfer(site);
-    console.log(`first visit with the service worker: ${transfer.bytes} bytes on the wire`);
+    console.log(`first visit with the service worker (chromium): ${transfer.bytes} bytes on the wire`);
     console.log(`  ${transfer.requests.join('\n  ')}`);
 } finally {
-    await page.close();
-    await floor.close();
     await rm(floorFolder, { recursive: true, force: true });
 }

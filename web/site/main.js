@@ -26,10 +26,14 @@ let handedOver = Promise.resolve();
 function loadCalculator() {
     calculator ??= fetchModule(moduleUrl)
         .then(async (response) => {
-            handedOver = handOverModule(moduleUrl, response.clone()).catch(() => {});
+            // The service worker's copy is taken before the module reads the response, and handed
+            // over only once a press can compute: a first visit's first use of the cache storage
+            // is slow, and the first press does not need it.
+            const copy = response.clone();
             const instance = await instantiateModule(response);
             // From here a press computes at once; the load benchmark reads this mark.
             performance.mark('kadenzo-ready');
+            handedOver = handOverModule(moduleUrl, copy).catch(() => {});
             return pressThrough(instance.exports);
         })
         .catch((error) => {
@@ -51,6 +55,8 @@ async function press(section, texts) {
 }
 
 // The module first, so that a press finds it there; then the service worker, which takes it over.
+// (A preload in the page's head would start the download sooner, but WebKit's fetch does not take
+// the preloaded response, and a first visit there would download the module twice.)
 const firstLoad = loadCalculator().catch(() => {});
 addEventListener('load', () => firstLoad.then(() => handedOver).then(workOffline));
 
