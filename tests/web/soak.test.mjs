@@ -124,10 +124,13 @@ function driverOf(browser, size) {
             console.log(`# ${engine.name} cannot: ${engine.cannot[need]}`);
         }
     };
-    // A tap's click follows the tap as the engine's gesture, not at once: a tap returns once its
-    // click has come, or after a while where nothing takes one.
+    if (size === phone && engine.cannot.touch) {
+        cannot('touch');
+    }
     // The button that the click reached is the one its click event went to: a tap may go to the
-    // control nearest to it, as on a phone.
+    // control nearest to it, as on a phone. A tap's click follows the tap as the engine's
+    // gesture, not at once: this returns once the click has come, or after a while where nothing
+    // takes one.
     async function at(x, y) {
         await page.evaluate(() => {
             window.kadenzoClicked = undefined;
