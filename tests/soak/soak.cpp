@@ -454,8 +454,8 @@ std::string Soak::run() {
             break;
         }
         const Event event = generator_.next(index, before.focus);
-        const std::string what = "step " + std::to_string(index) + " of " + std::to_string(events) +
-                                 ", " + described(event, before);
+        std::string what = "step " + std::to_string(index) + " of " + std::to_string(events) +
+                           ", " + described(event, before);
         const Driver::Performed performed = driver_.perform(event);
         if (!performed.problem.empty()) {
             return failed(what, performed.problem);
@@ -470,6 +470,8 @@ std::string Soak::run() {
             }
             const Closing way = oneOf(generator_.random(), options_.closings);
             ++closings_[static_cast<std::size_t>(way)];
+            what += std::string(", its message closed by ") +
+                    closingNames[static_cast<std::size_t>(way)];
             if (std::string problem = driver_.close(way); !problem.empty()) {
                 return failed(what, problem);
             }

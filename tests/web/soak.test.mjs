@@ -184,7 +184,20 @@ function driverOf(browser, size) {
         return { problem: '', hit, message };
     }
 
+    // Returns once the dialog's close event has come: the page applies the press's remaining
+    // effects, such as the selection of the field to correct, on that event, and a dialog no
+    // longer open may not have had it yet.
     async function close(way) {
+        await page.evaluate(() => {
+            window.kadenzoClosed = false;
+            document.querySelector('dialog').addEventListener(
+                'close',
+                () => {
+                    window.kadenzoClosed = true;
+                },
+                { once: true },
+            );
+        });
         if (way === 'a click on OK') {
             const point = await page.evaluate(() => {
                 const area = document.querySelector('dialog button').getBoundingClientRect();
@@ -195,10 +208,10 @@ function driverOf(browser, size) {
             await page.press(way);
         }
         const closed = await page.evaluate(async () => {
-            for (let turn = 0; turn < 50 && document.querySelector('dialog').open; turn += 1) {
+            for (let turn = 0; turn < 100 && !window.kadenzoClosed; turn += 1) {
                 await new Promise((resolve) => setTimeout(resolve, 10));
             }
-            return !document.querySelector('dialog').open;
+            return window.kadenzoClosed;
         });
         if (!closed) {
             await page.evaluate(() => document.querySelector('dialog').close());
