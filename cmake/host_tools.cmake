@@ -5,8 +5,9 @@
 # with the build machine's compiler, in <build>/host-tools, building those programs alone
 # (KADENZO_HOST_TOOLS in the top CMakeLists.txt). Either way KADENZO_ICON_WRITER names the icon
 # writer for a custom command's COMMAND and DEPENDS; a cross build's KADENZO_PRESS_EFFECTS names
-# its press program and KADENZO_WINDOW_BEHAVIOUR_DATA the tables' JSON (tests/window_behaviour/
-# names it in the native build).
+# its press program, KADENZO_SOAK_HOST the soak's host (tests/soak/) and
+# KADENZO_WINDOW_BEHAVIOUR_DATA the tables' JSON (tests/window_behaviour/ names it in the native
+# build).
 if(NOT CMAKE_CROSSCOMPILING)
     add_subdirectory(${PROJECT_SOURCE_DIR}/packaging/icon_writer
                      ${PROJECT_BINARY_DIR}/packaging/icon_writer)
@@ -18,6 +19,7 @@ include(ExternalProject)
 set(host_tools ${PROJECT_BINARY_DIR}/host-tools)
 set(KADENZO_ICON_WRITER ${host_tools}/packaging/icon_writer/kadenzo_icon_files)
 set(KADENZO_PRESS_EFFECTS ${host_tools}/tests/web/kadenzo_press_effects)
+set(KADENZO_SOAK_HOST ${host_tools}/tests/soak/kadenzo_soak_host)
 set(KADENZO_WINDOW_BEHAVIOUR_DATA ${host_tools}/tests/window_behaviour/window_behaviour.json)
 find_program(HOST_CXX NAMES g++ c++ REQUIRED)
 ExternalProject_Add(kadenzo_host_tools
@@ -28,5 +30,5 @@ ExternalProject_Add(kadenzo_host_tools
                     # Its own build knows when its programs are out of date.
                     BUILD_ALWAYS ON
                     BUILD_BYPRODUCTS ${KADENZO_ICON_WRITER} ${KADENZO_PRESS_EFFECTS}
-                                     ${KADENZO_WINDOW_BEHAVIOUR_DATA}
+                                     ${KADENZO_SOAK_HOST} ${KADENZO_WINDOW_BEHAVIOUR_DATA}
                     INSTALL_COMMAND "")

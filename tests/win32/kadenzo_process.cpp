@@ -167,6 +167,15 @@ std::wstring KadenzoProcess::text(ControlId id) const {
     return textOfOther(control(id));
 }
 
+std::vector<std::wstring> KadenzoProcess::texts(const std::vector<ControlId>& ids) const {
+    std::vector<std::wstring> texts;
+    texts.reserve(ids.size());
+    for (ControlId id : ids) {
+        texts.push_back(text(id));
+    }
+    return texts;
+}
+
 void KadenzoProcess::setText(ControlId id, const std::wstring& text) const {
     SendMessageW(control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
@@ -293,6 +302,16 @@ HWND KadenzoProcess::focused() const {
     info.cbSize = sizeof info;
     GetGUIThreadInfo(thread_, &info);
     return info.hwndFocus;
+}
+
+std::string KadenzoProcess::focusName() const {
+    HWND focus = focused();
+    for (const ControlEntry& entry : controls) {
+        if (control(entry.id) == focus) {
+            return controlName(entry.id);
+        }
+    }
+    return focus == nullptr ? "nothing" : "a window outside the table";
 }
 
 std::pair<DWORD, DWORD> KadenzoProcess::selection(HWND textBox) const {

@@ -37,6 +37,7 @@ public:
     // The control through the chain of frames that the table puts it in; nullptr if any is missing.
     HWND control(ControlId id) const;
     std::wstring text(ControlId id) const;
+    std::vector<std::wstring> texts(const std::vector<ControlId>& ids) const;
     void setText(ControlId id, const std::wstring& text) const;
     // Every field back to the text it starts with.
     void resetTexts() const;
@@ -63,6 +64,8 @@ public:
     // Returns once the program has taken what was posted to it so far, or shows a message.
     void settle() const;
     HWND focused() const;
+    // The name of the control that has the focus, as the table calls it.
+    std::string focusName() const;
     // Waits until `control` has the focus, as key input reaches the program late; false if it
     // does not get it.
     bool waitForFocus(HWND control) const;

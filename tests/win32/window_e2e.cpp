@@ -44,16 +44,6 @@ std::string joined(const std::vector<std::wstring>& texts) {
     return all;
 }
 
-std::vector<std::wstring> textsOf(const KadenzoProcess& kadenzo,
-                                  const std::vector<ControlId>& ids) {
-    std::vector<std::wstring> texts;
-    texts.reserve(ids.size());
-    for (ControlId id : ids) {
-        texts.push_back(kadenzo.text(id));
-    }
-    return texts;
-}
-
 std::vector<std::wstring> wide(const std::vector<std::string_view>& texts) {
     std::vector<std::wstring> result;
     result.reserve(texts.size());
@@ -71,16 +61,6 @@ std::string iconName(std::optional<MessageIcon> icon) {
 }
 
 // The name of the control that has the focus, as the table calls it.
-std::string focusName(const KadenzoProcess& kadenzo) {
-    HWND focus = kadenzo.focused();
-    for (const ControlEntry& entry : controls) {
-        if (kadenzo.control(entry.id) == focus) {
-            return controlName(entry.id);
-        }
-    }
-    return focus == nullptr ? "nothing" : "a window outside the table";
-}
-
 bool wholeTextSelected(const KadenzoProcess& kadenzo, ControlId id) {
     const auto [first, end] = kadenzo.selection(kadenzo.control(id));
     return first == 0 && end == kadenzo.text(id).size();
@@ -133,7 +113,7 @@ void checkWindow(Report& report, const KadenzoProcess& kadenzo) {
     report.check("window: result fields disabled and read-only", resultsLocked);
 
     report.check("start: focus in " + controlName(focusAtStart),
-                 kadenzo.focused() == kadenzo.control(focusAtStart), focusName(kadenzo));
+                 kadenzo.focused() == kadenzo.control(focusAtStart), kadenzo.focusName());
     report.check("start: its text selected", wholeTextSelected(kadenzo, focusAtStart));
 }
 
@@ -182,14 +162,14 @@ void checkPressCases(Report& report, const KadenzoProcess& kadenzo) {
         kadenzo.settle();
         checkMessage(report, kadenzo, name, row.message, 5000);
 
-        const auto inputsAfter = textsOf(kadenzo, section.inputs);
+        const auto inputsAfter = kadenzo.texts(section.inputs);
         report.check(name + ": inputs", inputsAfter == wide(testing::inputsAfter(row)),
                      joined(inputsAfter));
-        const auto resultsAfter = textsOf(kadenzo, section.results);
+        const auto resultsAfter = kadenzo.texts(section.results);
         report.check(name + ": results", resultsAfter == wide(row.results), joined(resultsAfter));
         const ControlId focus = row.focusAfter.value_or(row.button);
         report.check(name + ": focus on " + controlName(focus),
-                     kadenzo.focused() == kadenzo.control(focus), focusName(kadenzo));
+                     kadenzo.focused() == kadenzo.control(focus), kadenzo.focusName());
         if (row.focusAfter) {
             report.check(name + ": its text selected", wholeTextSelected(kadenzo, focus));
         }
@@ -204,7 +184,7 @@ void checkFocusCycle(Report& report, const KadenzoProcess& kadenzo) {
         for (ControlId stop : focusCycle(backward)) {
             kadenzo.pressKey(VK_TAB, backward);
             same = same && kadenzo.waitForFocus(kadenzo.control(stop));
-            visited += focusName(kadenzo) + " ";
+            visited += kadenzo.focusName() + " ";
         }
         report.check(backward ? "keys: Shift+Tab visits the 11 stops backwards"
                               : "keys: Tab visits the 11 stops in tab-index order",
@@ -320,7 +300,7 @@ void checkButtonKeys(Report& report, const KadenzoProcess& kadenzo) {
             checkMessage(report, kadenzo, "keys: " + row.name, pressMessageAtStart(row.focus),
                          5000);
             report.check("keys: " + row.name + ": the button has the focus again",
-                         kadenzo.waitForFocus(kadenzo.control(row.focus)), focusName(kadenzo));
+                         kadenzo.waitForFocus(kadenzo.control(row.focus)), kadenzo.focusName());
             continue;
         }
         kadenzo.setText(row.focus, L"");
@@ -333,7 +313,7 @@ void checkButtonKeys(Report& report, const KadenzoProcess& kadenzo) {
         report.check("keys: " + row.name + " presses nothing", nothing,
                      box != nullptr
                          ? "a message appeared"
-                         : focusName(kadenzo) + " \"" + toUtf8(kadenzo.text(row.focus)) + "\"");
+                         : kadenzo.focusName() + " \"" + toUtf8(kadenzo.text(row.focus)) + "\"");
         if (box != nullptr) {
             kadenzo.close(box);
         }

@@ -10,6 +10,7 @@ const executablePath = process.env.KADENZO_FIREFOX ?? '/usr/bin/firefox-esr';
 export const cannot = {
     typeAstral: 'its driver drops a key of a character beyond the Basic Multilingual Plane, such as an emoji',
     keyPressesButton: 'Enter and Space from its driver reach a focused button, but no click follows',
+    keypadEnter: 'its driver has no key of the numeric keypad; the Enter of the main keys goes instead',
     installability: 'Firefox has no installability report',
     focusVisible: 'headless, its window never has the focus, so no control matches :focus-visible',
 };

@@ -45,6 +45,9 @@ export function puppeteerPage(page) {
         async tap(target) {
             await (await element(target)).tap();
         },
+        // A click or a tap at a point of the viewport, in CSS pixels.
+        clickAt: (x, y) => page.mouse.click(x, y),
+        tapAt: (x, y) => page.touchscreen.tap(x, y),
         async type(text) {
             await page.keyboard.type(text);
         },

@@ -6,7 +6,7 @@ import { once } from 'node:events';
 import { createServer } from 'node:net';
 
 import { Builder, By, Key } from 'selenium-webdriver';
-import { Pointer } from 'selenium-webdriver/lib/input.js';
+import { Origin, Pointer } from 'selenium-webdriver/lib/input.js';
 
 import { patienceMs } from '../patience.mjs';
 
@@ -45,7 +45,12 @@ const keyNames = {
     Space: Key.SPACE,
     Backspace: Key.BACK_SPACE,
     Delete: Key.DELETE,
+    Home: Key.HOME,
+    End: Key.END,
     ArrowLeft: Key.ARROW_LEFT,
+    ArrowRight: Key.ARROW_RIGHT,
+    NumpadEnter: Key.ENTER,
+    F2: Key.F2,
     Shift: Key.SHIFT,
     Control: Key.CONTROL,
 };
@@ -140,6 +145,10 @@ function webDriverPage(driver) {
                 .press()
                 .release()
                 .perform();
+        },
+        // A click at a point of the viewport, in CSS pixels; WebKit has no touch.
+        async clickAt(x, y) {
+            await driver.actions().move({ x, y, origin: Origin.VIEWPORT }).press().release().perform();
         },
         type: (text) => driver.actions().sendKeys(text).perform(),
         async press(combination) {

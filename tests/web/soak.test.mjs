@@ -1,0 +1,284 @@
+// The shared soak (tests/soak/) on the page, at desktop and at phone size: the native soak host
+// makes random keys, pastes, clicks and taps and checks the page after each through the native
+// form's effects, so that the module under test is not its own oracle; this file performs each
+// event as real input through the engine's driver and reads the page back, a JSON line each way.
+// Without KADENZO_SOAK_EVENTS each size runs for KADENZO_SOAK_SECONDS (30) seconds, longer only
+// until it has reached every kind of event and outcome (at most eight times as long); with it,
+// for that many events. KADENZO_SOAK_SEED chooses another run.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { createInterface } from 'node:readline';
+import { test } from 'node:test';
+
+import { desktop, engine, phone } from './browser.mjs';
+import { startSite, waitFor } from './site.mjs';
+
+const seconds = Number(process.env.KADENZO_SOAK_SECONDS ?? 30);
+const astral = /[\u{10000}-\u{10FFFF}]/u;
+
+// The key names of the events, as the adapters take them.
+const keyNames = {
+    Tab: 'Tab',
+    Enter: 'Enter',
+    Space: 'Space',
+    Escape: 'Escape',
+    Backspace: 'Backspace',
+    Delete: 'Delete',
+    Home: 'Home',
+    End: 'End',
+    Left: 'ArrowLeft',
+    Right: 'ArrowRight',
+    A: 'a',
+    C: 'c',
+    X: 'x',
+    Z: 'z',
+    Y: 'y',
+};
+
+function combinationOf({ key, shift, ctrl, keypad }) {
+    const name = key === 'Enter' && keypad && !engine.cannot.keypadEnter ? 'NumpadEnter' : keyNames[key];
+    return [ctrl && 'Control', shift && 'Shift', name].filter(Boolean).join('+');
+}
+
+// Runs in the page: the window as the soak reads it. Waits a turn first, so that a press's
+// effects, which follow its click in promises, are all applied.
+async function readPage(textBoxes, buttons) {
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    const focused = document.activeElement;
+    const dialog = document.querySelector('dialog');
+    return {
+        texts: Object.fromEntries(textBoxes.map((id) => [id, document.getElementById(id).value])),
+        // The soak host tells the table's controls from other elements.
+        focus: !focused || focused === document.body ? null : focused.id || focused.localName,
+        focusedTextSelected:
+            focused instanceof HTMLInputElement &&
+            focused.selectionStart === 0 &&
+            focused.selectionEnd === focused.value.length,
+        descriptions: buttons.map(
+            (id) => document.getElementById(document.getElementById(id).getAttribute('aria-describedby')).textContent,
+        ),
+        dialogLeftOpen: dialog.open ? `"${dialog.querySelector('[id]').textContent}"` : '',
+    };
+}
+
+// Runs in the page: the message that is open, as shown, or null.
+function openMessage() {
+    const dialog = document.querySelector('dialog');
+    if (!dialog.open) {
+        return null;
+    }
+    const icons = { Waarschuwing: 'warning', Fout: 'error' };
+    const shownIcons = [...dialog.querySelectorAll('[role=img]')].filter(
+        (icon) => icon.getBoundingClientRect().width > 0,
+    );
+    const buttons = [...dialog.querySelectorAll('button')];
+    return {
+        title: document.getElementById(dialog.getAttribute('aria-labelledby')).textContent,
+        text: document.getElementById(dialog.getAttribute('aria-describedby')).textContent,
+        icon: shownIcons.length === 1 ? icons[shownIcons[0].getAttribute('aria-label')] : null,
+        modalWithOk: dialog.matches(':modal') && buttons.length === 1 && buttons[0].textContent === 'OK',
+    };
+}
+
+// Runs in the page: a point of the control, in the viewport.
+function pointIn(id, spotX, spotY) {
+    const control = document.getElementById(id);
+    control.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    const area = control.getBoundingClientRect();
+    const x = Math.floor(area.left) + (spotX % Math.max(1, Math.floor(area.width)));
+    const y = Math.floor(area.top) + (spotY % Math.max(1, Math.floor(area.height)));
+    return { x, y };
+}
+
+// The text on the clipboard, put there in the page on a key that does nothing else: writing it
+// needs a user's input.
+async function putOnClipboard(page, text) {
+    await page.evaluate((pasted) => {
+        window.kadenzoClipboard = undefined;
+        addEventListener(
+            'keydown',
+            (event) => {
+                if (event.key === 'F2') {
+                    window.kadenzoClipboard = navigator.clipboard.writeText(pasted).then(
+                        () => 'written',
+                        (error) => `not written: ${error}`,
+                    );
+                }
+            },
+            { capture: true, once: true },
+        );
+    }, text);
+    await page.press('F2');
+    return waitFor(page, () => window.kadenzoClipboard);
+}
+
+function driverOf(browser, size) {
+    const { page } = browser;
+    const touch = size === phone && !engine.cannot.touch;
+    const said = new Set();
+    // What the engine's driver cannot do, said once in the output.
+    const cannot = (need) => {
+        if (!said.has(need)) {
+            said.add(need);
+            console.log(`# ${engine.name} cannot: ${engine.cannot[need]}`);
+        }
+    };
+    if (size === phone && engine.cannot.touch) {
+        cannot('touch');
+    }
+    // The button that the click reached is the one its click event went to: a tap may go to the
+    // control nearest to it, as on a phone. A tap's click follows the tap as the engine's
+    // gesture, not at once: this returns once the click has come, or after a while where nothing
+    // takes one.
+    async function at(x, y) {
+        await page.evaluate(() => {
+            window.kadenzoClicked = undefined;
+            addEventListener(
+                'click',
+                (event) => {
+                    window.kadenzoClicked = event.target.closest?.('button[data-section]')?.id ?? null;
+                },
+                { capture: true, once: true },
+            );
+        });
+        await (touch ? page.tapAt(x, y) : page.clickAt(x, y));
+        await page.evaluate(async () => {
+            for (let turn = 0; turn < 50 && window.kadenzoClicked === undefined; turn += 1) {
+                await new Promise((resolve) => setTimeout(resolve, 10));
+            }
+        });
+    }
+
+    async function perform(event) {
+        let hit = null;
+        switch (event.kind) {
+            case 'type':
+                if (astral.test(event.text) && engine.cannot.typeAstral) {
+                    cannot('typeAstral');
+                } else {
+                    await page.type(event.text);
+                }
+                break;
+            case 'paste': {
+                const written = await putOnClipboard(page, event.text);
+                if (written !== 'written') {
+                    return { problem: `the clipboard took no text: ${written}` };
+                }
+                await page.press('Control+v');
+                break;
+            }
+            case 'click': {
+                const point = await page.evaluate(pointIn, event.target, event.spotX, event.spotY);
+                await at(point.x, point.y);
+                hit = await page.evaluate(() => window.kadenzoClicked);
+                break;
+            }
+            default:
+                if (event.keypad && engine.cannot.keypadEnter) {
+                    cannot('keypadEnter');
+                }
+                await page.press(combinationOf(event));
+        }
+        const message = await page.evaluate(openMessage);
+        return { problem: '', hit, message };
+    }
+
+    // Returns once the dialog's close event has come: the page applies the press's remaining
+    // effects, such as the selection of the field to correct, on that event, and a dialog no
+    // longer open may not have had it yet.
+    async function close(way) {
+        await page.evaluate(() => {
+            window.kadenzoClosed = false;
+            document.querySelector('dialog').addEventListener(
+                'close',
+                () => {
+                    window.kadenzoClosed = true;
+                },
+                { once: true },
+            );
+        });
+        if (way === 'a click on OK') {
+            const point = await page.evaluate(() => {
+                const area = document.querySelector('dialog button').getBoundingClientRect();
+                return { x: Math.floor(area.left + area.width / 2), y: Math.floor(area.top + area.height / 2) };
+            });
+            await at(point.x, point.y);
+        } else {
+            await page.press(way);
+        }
+        const closed = await page.evaluate(async () => {
+            for (let turn = 0; turn < 100 && !window.kadenzoClosed; turn += 1) {
+                await new Promise((resolve) => setTimeout(resolve, 10));
+            }
+            return window.kadenzoClosed;
+        });
+        if (!closed) {
+            await page.evaluate(() => document.querySelector('dialog').close());
+            return { problem: `the message stayed open after ${way}` };
+        }
+        return { problem: '' };
+    }
+
+    return { perform, close };
+}
+
+async function soak(size, sizeName) {
+    const site = await startSite(size);
+    let host;
+    try {
+        const page = await site.open();
+        await waitFor(page, () => performance.getEntriesByName('kadenzo-ready').length > 0);
+        const { textBoxes, buttons } = await page.evaluate(() => ({
+            textBoxes: [...document.querySelectorAll('main input, main output')].map((field) => field.id),
+            buttons: [...document.querySelectorAll('button[data-section]')].map((button) => button.id),
+        }));
+        const options = process.env.KADENZO_SOAK_EVENTS
+            ? []
+            : ['--seconds', String(seconds), '--at-most', String(seconds * 8)];
+        if (engine.cannot.keyPressesButton) {
+            console.log(`# ${engine.name} cannot: ${engine.cannot.keyPressesButton}`);
+            options.push('--no-key-presses');
+        }
+        host = spawn(process.env.KADENZO_SOAK_HOST, options, { stdio: ['pipe', 'pipe', 'inherit'] });
+        const exited = once(host, 'exit');
+        const driver = driverOf(site.browser, size);
+        const started = Date.now();
+        let verdict;
+        for await (const line of createInterface({ input: host.stdout })) {
+            const asked = JSON.parse(line);
+            let answer;
+            if (asked.done) {
+                verdict = asked;
+                break;
+            } else if (asked.event) {
+                answer = await driver.perform(asked.event);
+            } else if (asked.close) {
+                answer = await driver.close(asked.close);
+            } else {
+                answer = {
+                    ...(await page.evaluate(readPage, textBoxes, buttons)),
+                    answering: true,
+                    error: (site.browser.errors ?? []).map(String).join('; '),
+                };
+            }
+            host.stdin.write(`${JSON.stringify(answer)}\n`);
+        }
+        host.stdin.end();
+        await exited;
+        assert.ok(verdict, 'the soak host ended without a verdict');
+        const events = Number(/(\d+) events/.exec(verdict.report)?.[1] ?? 0);
+        const perSecond = (events / ((Date.now() - started) / 1000)).toFixed(1);
+        for (const reportLine of verdict.report.trim().split('\n')) {
+            console.log(`${engine.name}, ${sizeName}: ${reportLine}`);
+        }
+        console.log(`${engine.name}, ${sizeName}: ${perSecond} events a second`);
+        assert.ok(verdict.passed, verdict.report);
+    } finally {
+        host?.kill();
+        await site.close();
+    }
+}
+
+test('random real input at desktop size keeps the page as its presses give it', () => soak(desktop, 'desktop'));
+test('random real input at phone size keeps the page as its presses give it', () => soak(phone, 'phone'));
