@@ -23,6 +23,8 @@ const control = (fields) => ({
 
 const description = {
     title: 'Kadenzo',
+    fontFace: 'MS Sans Serif',
+    standInFontFace: 'Liberation Sans',
     twipsPerPixel: 15,
     clientWidth: 9000, // 600 px
     clientHeight: 4515, // 301 px
@@ -83,6 +85,13 @@ describe('the style', () => {
     test('places in pixels, to four decimals at most', () => {
         assert.match(css, /#Frame1\{left:10px;top:5px;width:300px;height:200px\}/);
         assert.match(css, /#Frame2\{left:0\.3333px;top:0px;width:6\.6667px;height:6\.6667px\}/);
+    });
+
+    test("the window's background and face, with the face that stands in for it", () => {
+        assert.match(
+            css,
+            /^:root\{--window:#c0c0c0;--face:"MS Sans Serif", "Liberation Sans", Arial, Helvetica, sans-serif\}$/m,
+        );
     });
 
     test('the window size only at desktop size, the width as a limit always', () => {
