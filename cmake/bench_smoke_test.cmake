@@ -4,5 +4,6 @@
 function(kadenzo_add_bench_smoke_test name report)
     string(REPLACE "<ratio>" "(0\\.[1-9]|[1-9]\\.)[0-9]+" expected "${report}")
     add_test(NAME ${name} COMMAND ${ARGN})
+    set_property(TEST ${name} APPEND PROPERTY LABELS bench)
     set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}" TIMEOUT 300)
 endfunction()

@@ -23,6 +23,9 @@ inline constexpr std::string_view fontFace = "MS Sans Serif";
 // On Windows that face is a raster font, of a few fixed sizes, coarse at 150 % and 200 %; its
 // TrueType twin has the same design and metrics and scales to any DPI.
 inline constexpr std::string_view trueTypeFontFace = "Microsoft Sans Serif";
+// Outside Windows the face is rarely installed: a plain sans-serif face with Arial's widths stands
+// in for it (the Qt window, the page, the startup benchmark's floor).
+inline constexpr std::string_view standInFontFace = "Liberation Sans";
 
 struct Font {
     double points;

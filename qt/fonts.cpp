@@ -9,14 +9,14 @@
 namespace kadenzo {
 namespace {
 
-// "MS Sans Serif" is rarely installed outside Windows; Liberation Sans, a plain sans-serif face
-// with Arial's widths, stands in for it, and after that any sans-serif face. A face that is not
-// installed is left out: the toolkit would look for its substitutes for every font made.
+// The face, or where it is missing the face that stands in for it, and after that any sans-serif
+// face. A face that is not installed is left out: the toolkit would look for its substitutes for
+// every font made.
 const QStringList& faces() {
     static const QString face = toQString(fontFace);
-    static const QStringList faces = QFontDatabase::hasFamily(face)
-                                         ? QStringList{face, QStringLiteral("Liberation Sans")}
-                                         : QStringList{QStringLiteral("Liberation Sans")};
+    static const QString standIn = toQString(standInFontFace);
+    static const QStringList faces =
+        QFontDatabase::hasFamily(face) ? QStringList{face, standIn} : QStringList{standIn};
     return faces;
 }
 

@@ -5,10 +5,11 @@
 #include <string_view>
 
 // The program's icon as drawn by hand, apart from the pixels the code draws it from, for every test
-// that checks an icon the build makes: a cyan pocket calculator with a black outline, a yellow
-// display and light grey keys, at 32 x 32 and in the drawings of its own that the Windows icon has
-// below 32 pixels. One letter a pixel, rows from the top: '.' transparent, '#' black,
-// '-' light grey, 'y' yellow, 'c' cyan.
+// that checks an icon the build makes. A deliberate, independent copy of form/icon.hpp and
+// form/small_icons.hpp: a change of the icon is made in both, so that a slip in either shows. A
+// cyan pocket calculator with a black outline, a yellow display and light grey keys, at 32 x 32
+// and in the drawings of its own that the Windows icon has below 32 pixels. One letter a pixel,
+// rows from the top: '.' transparent, '#' black, '-' light grey, 'y' yellow, 'c' cyan.
 
 namespace kadenzo::testing {
 

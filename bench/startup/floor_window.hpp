@@ -21,7 +21,7 @@ inline constexpr std::string_view face = kadenzo::fontFace;
 // Kadenzo's face on Windows where Windows has it.
 inline constexpr std::string_view trueTypeFace = kadenzo::trueTypeFontFace;
 // Where Kadenzo's face is missing, a plain sans-serif face stands in.
-inline constexpr std::string_view standInFace = "Liberation Sans";
+inline constexpr std::string_view standInFace = kadenzo::standInFontFace;
 
 // A result is a text box that shows a figure and takes no input.
 enum class Kind { Frame, Label, TextBox, Result, Button };

@@ -34,7 +34,8 @@ within_ten_seconds() {
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
 within_ten_seconds test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(<"$work/display")
+DISPLAY=:$(<"$work/display")
+export DISPLAY
 
 # Startup messages go to the root window. The watch is ready once it has seen a property change
 # of its own making.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "form/window.hpp"
 #include "qt/frame.hpp"
 #include "qt/utf8_text.hpp"
 #include "tests/qt/window_fixture.hpp"
@@ -151,7 +152,8 @@ void LayoutTest::fonts() {
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(font.bold(), bold);
     // Where "MS Sans Serif" is missing, the face with its substitute's widths stands in.
-    QVERIFY2(font.family() == toQString(testing::fontFace) || font.family() == "Liberation Sans",
+    QVERIFY2(font.family() == toQString(testing::fontFace) ||
+                 font.family() == toQString(standInFontFace),
              qPrintable(font.family()));
 }
 

@@ -59,6 +59,13 @@ HWND controlOf(HWND window, kadenzo::ControlId id) {
     return GetDlgItem(parent, kadenzo::controlWindowIdOf(id));
 }
 
+void destroyMainWindow(HWND window) {
+    DestroyWindow(window);
+    // The window ends the program when it goes; a test program goes on.
+    MSG quit;
+    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+}
+
 // Without the frames' class no frame, and so no window, can be made. Each class is unregistered
 // first, so that the test holds in any order of the tests.
 TEST(MainWindow, is_not_made_when_a_control_cannot_be_and_is_made_whole_once_it_can) {
@@ -79,10 +86,7 @@ TEST(MainWindow, is_not_made_when_a_control_cannot_be_and_is_made_whole_once_it_
     }
     EXPECT_EQ(found, 48);
 
-    DestroyWindow(window);
-    // The window ends the program when it goes; a test program goes on.
-    MSG quit;
-    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    destroyMainWindow(window);
 }
 
 TEST(MainWindow, class_registered_twice_is_refused_the_second_time) {
@@ -95,13 +99,6 @@ HWND newMainWindow() {
     kadenzo::registerFrameClass(instance());
     kadenzo::registerMainWindowClass(instance());
     return kadenzo::createMainWindow(instance());
-}
-
-void destroyMainWindow(HWND window) {
-    DestroyWindow(window);
-    // The window ends the program when it goes; a test program goes on.
-    MSG quit;
-    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
 // The DPI of the whole screen.

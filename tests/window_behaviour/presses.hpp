@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -297,7 +299,13 @@ inline const PressCase& pressCase(std::string_view name) {
             return row;
         }
     }
+#ifdef __cpp_exceptions
     throw std::out_of_range("no press case named " + std::string(name));
+#else
+    // Built without exceptions (WebAssembly): the test ends here, as an uncaught exception would.
+    std::fputs(("no press case named " + std::string(name) + "\n").c_str(), stderr);
+    std::abort();
+#endif
 }
 
 }  // namespace kadenzo::testing

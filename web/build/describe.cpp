@@ -59,11 +59,11 @@ void printControls() {
         const Font font = fontOf(c.font);
         std::printf(
             "{\"kind\":\"%s\",\"name\":%s,\"container\":%s,\"left\":%d,\"top\":%d,\"width\":%d,"
-            "\"height\":%d,\"points\":%g,\"bold\":%s,\"tabIndex\":%d,\"text\":%s,\"role\":\"%s\","
+            "\"height\":%d,\"points\":%g,\"bold\":%s,\"text\":%s,\"role\":\"%s\","
             "\"maxLength\":%d,\"accessibleName\":%s,\"heading\":%d}%s\n",
             kindName(c.kind).data(), jsonQuoted(controlName(c.id)).c_str(),
             c.container == mainWindow ? "null" : jsonQuoted(controlName(c.container)).c_str(),
-            c.left, c.top, c.width, c.height, font.points, font.bold ? "true" : "false", c.tabIndex,
+            c.left, c.top, c.width, c.height, font.points, font.bold ? "true" : "false",
             jsonQuoted(c.text).c_str(), roleName(c.role).data(), c.maxLength,
             jsonQuoted(accessibleNameOf(c.id)).c_str(), headingLevelOf(c.id),
             row + 1 < controls.size() ? "," : "");
@@ -86,13 +86,13 @@ void printSections() {
 
 int main() {
     std::printf(
-        "{\"title\":%s,\"fontFace\":%s,\"twipsPerPixel\":%d,\"clientWidth\":%d,"
-        "\"clientHeight\":%d,\"splash\":\"#%06x\",\"barLight\":\"#%06x\",\"barDark\":\"#%06x\","
-        "\"notLoadedText\":%s,\n",
-        jsonQuoted(windowTitle).c_str(), jsonQuoted(fontFace).c_str(), twipsPerPixel, clientWidth,
-        clientHeight, static_cast<unsigned>(splashBackground),
-        static_cast<unsigned>(barColourLight), static_cast<unsigned>(barColourDark),
-        jsonQuoted(notLoadedText).c_str());
+        "{\"title\":%s,\"fontFace\":%s,\"standInFontFace\":%s,\"twipsPerPixel\":%d,"
+        "\"clientWidth\":%d,\"clientHeight\":%d,\"splash\":\"#%06x\",\"barLight\":\"#%06x\","
+        "\"barDark\":\"#%06x\",\"notLoadedText\":%s,\n",
+        jsonQuoted(windowTitle).c_str(), jsonQuoted(fontFace).c_str(),
+        jsonQuoted(standInFontFace).c_str(), twipsPerPixel, clientWidth, clientHeight,
+        static_cast<unsigned>(splashBackground), static_cast<unsigned>(barColourLight),
+        static_cast<unsigned>(barColourDark), jsonQuoted(notLoadedText).c_str());
     printControls();
     printSections();
     std::printf("}\n");

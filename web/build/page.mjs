@@ -56,7 +56,12 @@ export function layoutCss(description) {
     const width = px(description.clientWidth, description.twipsPerPixel);
     const height = px(description.clientHeight, description.twipsPerPixel);
     // Stacked, the sections take no more than the window's width either.
-    return `${fontRules.join('\n')}\n.window{max-width:${width}}\n@media (--touch) {\n${touchFontRules.join('\n')}\n}\n@media (--desktop) {\n.window{width:${width};height:${height}}\n${places.join('\n')}\n}\n`;
+    // The window's face, or the one that stands in for it, or one of the same widths.
+    const face = [description.fontFace, description.standInFontFace]
+        .map((name) => `"${name}"`)
+        .concat('Arial', 'Helvetica', 'sans-serif')
+        .join(', ');
+    return `:root{--face:${face}}\n${fontRules.join('\n')}\n.window{max-width:${width}}\n@media (--touch) {\n${touchFontRules.join('\n')}\n}\n@media (--desktop) {\n.window{width:${width};height:${height}}\n${places.join('\n')}\n}\n`;
 }
 
 function attributes(list) {

@@ -1,40 +1,74 @@
+// @ts-check
 // The effects of a press, read from the module's text form and applied to the page one after
 // another, in their order: a message waits until it is closed before the next effect.
-import { answerIdOf } from './ids.js';
+import { answerIdOf, elementOf } from './ids.js';
 import { showMessage } from './message.js';
 
+/**
+ * A message as the page shows it: its icon, title and text.
+ * @typedef {{ icon: 'warning' | 'error', title: string, text: string }} Message
+ */
+/**
+ * One effect of a press, as form/effects_text.cpp writes it: a field's new text, a message, the
+ * field to correct, or a button's answer in words (empty when there is none).
+ * @typedef {{ kind: 'write', control: string, text: string }
+ *     | ({ kind: 'message' } & Message)
+ *     | { kind: 'select', control: string }
+ *     | { kind: 'describe', control: string, text: string }} Effect
+ */
+
+/**
+ * @param {string} text the effects' text form: one effect a line, its parts split by tabs
+ * @returns {Effect[]}
+ */
 export function parseEffects(text) {
     return text
         .split('\n')
         .filter((line) => line !== '')
         .map((line) => {
-            const [kind, ...parts] = line.split('\t');
+            const [kind, first = '', second = '', third = ''] = line.split('\t');
             switch (kind) {
                 case 'write':
-                    return { kind, control: parts[0], text: parts[1] };
+                    return { kind: 'write', control: first, text: second };
                 case 'message':
-                    return { kind, icon: parts[0], title: parts[1], text: parts[2] };
+                    if (first !== 'warning' && first !== 'error') {
+                        throw new Error(`unknown icon: ${line}`);
+                    }
+                    return { kind: 'message', icon: first, title: second, text: third };
                 case 'select':
-                    return { kind, control: parts[0] };
+                    return { kind: 'select', control: first };
                 case 'describe':
-                    return { kind, control: parts[0], text: parts[1] };
+                    return { kind: 'describe', control: first, text: second };
                 default:
                     throw new Error(`unknown effect: ${line}`);
             }
         });
 }
 
+/**
+ * A field that a press writes: an input it rewrites, or a result.
+ * @param {string} id
+ */
+function writtenField(id) {
+    const field = document.getElementById(id);
+    if (!(field instanceof HTMLInputElement || field instanceof HTMLOutputElement)) {
+        throw new Error(`#${id} is no field`);
+    }
+    return field;
+}
+
+/** @param {readonly Effect[]} effects */
 export async function applyEffects(effects) {
     for (const effect of effects) {
         switch (effect.kind) {
             case 'write':
-                document.getElementById(effect.control).value = effect.text;
+                writtenField(effect.control).value = effect.text;
                 break;
             case 'message':
                 await showMessage(effect);
                 break;
             case 'select': {
-                const field = document.getElementById(effect.control);
+                const field = elementOf(effect.control, HTMLInputElement);
                 field.focus();
                 field.select();
                 break;
@@ -42,10 +76,10 @@ export async function applyEffects(effects) {
             case 'describe':
                 // The button names this live region as its description; a screen reader speaks
                 // the answer when it changes.
-                document.getElementById(answerIdOf(effect.control)).textContent = effect.text;
+                elementOf(answerIdOf(effect.control), HTMLElement).textContent = effect.text;
                 break;
             default:
-                throw new Error(`unknown effect: ${effect.kind}`);
+                throw new Error(`unknown effect: ${JSON.stringify(effect)}`);
         }
     }
 }

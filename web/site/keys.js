@@ -1,6 +1,8 @@
+// @ts-check
 // Keys as in the desktop window: Tab and Shift+Tab go round the fields and buttons, and a held
 // Enter presses a button once, not again on the message that the press may open.
 
+/** @param {readonly HTMLElement[]} controls the focus stops, in their order */
 export function cycleFocus(controls) {
     document.addEventListener('keydown', (event) => {
         if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) {
@@ -10,7 +12,7 @@ export function cycleFocus(controls) {
         const [end, wrapTo] = event.shiftKey
             ? [controls[0], controls[controls.length - 1]]
             : [controls[controls.length - 1], controls[0]];
-        if (document.activeElement === end) {
+        if (wrapTo && document.activeElement === end) {
             event.preventDefault();
             wrapTo.focus();
             if (wrapTo instanceof HTMLInputElement) {
@@ -20,6 +22,7 @@ export function cycleFocus(controls) {
     });
 }
 
+/** @param {HTMLButtonElement} button */
 export function pressOnceWhenHeld(button) {
     button.addEventListener('keydown', (event) => {
         if (event.key === 'Enter' && event.repeat) {

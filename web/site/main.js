@@ -1,9 +1,10 @@
+// @ts-check
 // The page: its controls are in the HTML already, so they show before the module is there. A
 // press reads its section's fields, waits for the module if it is still loading, and applies the
 // effects; presses are applied one after another. The build puts this module and those it
 // imports into the HTML as one script (web/build/bundle.mjs).
 import { applyEffects, parseEffects } from './effects.js';
-import { messageId } from './ids.js';
+import { elementOf, messageId } from './ids.js';
 import { cycleFocus, pressOnceWhenHeld } from './keys.js';
 import { fetchModule, instantiateModule, pressThrough } from './module.js';
 import { handOverModule, workOffline } from './offline.js';
@@ -11,15 +12,17 @@ import { selectWholeTextOnTap } from './taps.js';
 import { keepWholeCharacters } from './whole_characters.js';
 
 const moduleUrl = new URL('kadenzo.wasm', import.meta.url);
+/** @type {import('./effects.js').Effect[]} */
 const notLoaded = [
     {
         kind: 'message',
         icon: 'error',
         title: document.title,
-        text: document.getElementById(messageId).dataset.notLoaded,
+        text: elementOf(messageId, HTMLDialogElement).dataset.notLoaded ?? '',
     },
 ];
 
+/** @type {Promise<(section: number, texts: string[]) => string> | null} */
 let calculator = null;
 let handedOver = Promise.resolve();
 // The module, loading at most once at a time; after a failed load the next press tries again.
@@ -34,7 +37,7 @@ function loadCalculator() {
             // From here a press computes at once; the load benchmark reads this mark.
             performance.mark('kadenzo-ready');
             handedOver = handOverModule(moduleUrl, copy).catch(() => {});
-            return pressThrough(instance.exports);
+            return pressThrough(/** @type {import('./module.js').ModuleExports} */ (instance.exports));
         })
         .catch((error) => {
             calculator = null;
@@ -43,6 +46,10 @@ function loadCalculator() {
     return calculator;
 }
 
+/**
+ * @param {number} section 0 the speed, 1 the clock time
+ * @param {string[]} texts its input fields' texts, in their order
+ */
 async function press(section, texts) {
     let pressText;
     try {
@@ -60,29 +67,39 @@ async function press(section, texts) {
 const firstLoad = loadCalculator().catch(() => {});
 addEventListener('load', () => firstLoad.then(() => handedOver).then(workOffline));
 
+/** @type {Promise<void>} */
 let pressing = Promise.resolve();
 for (const button of document.querySelectorAll('button[data-section]')) {
+    if (!(button instanceof HTMLButtonElement)) {
+        continue;
+    }
     button.addEventListener('click', () => {
-        const texts = button.dataset.inputs.split(' ').map((id) => document.getElementById(id).value);
+        const inputs = (button.dataset.inputs ?? '').split(' ');
+        const texts = inputs.map((id) => elementOf(id, HTMLInputElement).value);
         // A press that went wrong is reported, and does not hold up the presses after it.
         pressing = pressing.then(() => press(Number(button.dataset.section), texts)).catch(reportError);
     });
     pressOnceWhenHeld(button);
 }
-pressOnceWhenHeld(document.querySelector(`#${messageId} button`));
+for (const button of elementOf(messageId, HTMLDialogElement).querySelectorAll('button')) {
+    pressOnceWhenHeld(button);
+}
 
 for (const field of document.querySelectorAll('input[maxlength]')) {
-    keepWholeCharacters(field);
+    keepWholeCharacters(/** @type {HTMLInputElement} */ (field));
 }
 for (const field of document.querySelectorAll('main input')) {
-    selectWholeTextOnTap(field);
+    selectWholeTextOnTap(/** @type {HTMLInputElement} */ (field));
 }
-const focusable = [...document.querySelectorAll('main input, main button')];
+const focusable = /** @type {(HTMLInputElement | HTMLButtonElement)[]} */ ([
+    ...document.querySelectorAll('main input, main button'),
+]);
 cycleFocus(focusable);
 
 // With a mouse or a keyboard alone, typing at once replaces the first field's text; on a touch
 // screen the focus would open the on-screen keyboard over the page.
-if (!matchMedia('(pointer: coarse)').matches) {
-    focusable[0].focus();
-    focusable[0].select();
+const [first] = focusable;
+if (!matchMedia('(pointer: coarse)').matches && first instanceof HTMLInputElement) {
+    first.focus();
+    first.select();
 }

@@ -1,3 +1,4 @@
+// @ts-check
 // The calculations, through the WebAssembly module built from the same C++ as the desktop
 // programs. The module imports nothing: the page writes a section's input texts into its memory
 // as UTF-8 and reads back the effects of the press in their text form.
@@ -5,8 +6,25 @@
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
+/**
+ * What the module exports (web/module/): its memory, the buffer for the input texts and their
+ * lengths, the press of a section, and the length of the effects' text it wrote.
+ * @typedef {{
+ *     memory: WebAssembly.Memory,
+ *     _initialize: () => void,
+ *     inputBuffer: (length: number) => number,
+ *     inputLengths: () => number,
+ *     press: (section: number) => number,
+ *     effectsLength: () => number,
+ * }} ModuleExports
+ */
+
 // A function that presses a section (0 the speed, 1 the clock time) of an instantiated module
 // with the given input texts and returns the effects' text, one effect a line.
+/**
+ * @param {ModuleExports} exports
+ * @returns {(section: number, texts: readonly string[]) => string}
+ */
 export function pressThrough(exports) {
     exports._initialize();
     return (section, texts) => {
@@ -26,6 +44,7 @@ export function pressThrough(exports) {
 }
 
 // The module's response from the server, which must be there.
+/** @param {URL} url */
 export async function fetchModule(url) {
     const response = await fetch(url);
     if (!response.ok) {
@@ -36,6 +55,7 @@ export async function fetchModule(url) {
 
 // The module instantiated from its response; a server that does not call it application/wasm
 // still works, only without compiling while the bytes arrive.
+/** @param {Response} response */
 export async function instantiateModule(response) {
     const copy = response.clone();
     try {
