@@ -91,30 +91,35 @@ export async function fill(page, id, text) {
 export async function paste(page, id, text) {
     await page.click(`#${id}`);
     await page.evaluate((field) => document.getElementById(field).select(), id);
-    await pasteAtCaret(page, id, text);
+    await pasteAtCaret(page, text);
 }
 
-// Pastes `text` with Control+V where the focused field's caret or selection is. The page may write
-// to the clipboard only in answer to the user's input: a Shift pressed alone, which moves
-// nothing, is that input.
-export async function pasteAtCaret(page, id, text) {
-    await page.evaluate(
-        (field, pasted) => {
-            window.kadenzoClipboard = undefined;
-            document.getElementById(field).addEventListener(
-                'keydown',
-                () => {
-                    window.kadenzoClipboard = navigator.clipboard.writeText(pasted).then(() => 'written');
-                },
-                { once: true },
-            );
-        },
-        id,
-        text,
-    );
-    await page.press('Shift');
-    await waitFor(page, () => window.kadenzoClipboard);
+// Pastes `text` with Control+V where the focused field's caret or selection is.
+export async function pasteAtCaret(page, text) {
+    assert.equal(await putOnClipboard(page, text), 'written');
     await page.press('Control+v');
+}
+
+// Puts `text` on the clipboard from the page, on a key that does nothing else there: the page may
+// write to the clipboard only in answer to the user's input. Returns "written", or why not.
+export async function putOnClipboard(page, text) {
+    await page.evaluate((pasted) => {
+        window.kadenzoClipboard = undefined;
+        addEventListener(
+            'keydown',
+            (event) => {
+                if (event.key === 'F2') {
+                    window.kadenzoClipboard = navigator.clipboard.writeText(pasted).then(
+                        () => 'written',
+                        (error) => `not written: ${error}`,
+                    );
+                }
+            },
+            { capture: true, once: true },
+        );
+    }, text);
+    await page.press('F2');
+    return waitFor(page, () => window.kadenzoClipboard);
 }
 
 // The message that is open, as shown: its icon, title and text.

@@ -12,7 +12,7 @@ import { createInterface } from 'node:readline';
 import { test } from 'node:test';
 
 import { desktop, engine, phone } from './browser.mjs';
-import { startSite, waitFor } from './site.mjs';
+import { putOnClipboard, startSite, waitFor } from './site.mjs';
 
 const seconds = Number(process.env.KADENZO_SOAK_SECONDS ?? 30);
 const astral = /[\u{10000}-\u{10FFFF}]/u;
@@ -89,28 +89,6 @@ function pointIn(id, spotX, spotY) {
     const x = Math.floor(area.left) + (spotX % Math.max(1, Math.floor(area.width)));
     const y = Math.floor(area.top) + (spotY % Math.max(1, Math.floor(area.height)));
     return { x, y };
-}
-
-// The text on the clipboard, put there in the page on a key that does nothing else: writing it
-// needs a user's input.
-async function putOnClipboard(page, text) {
-    await page.evaluate((pasted) => {
-        window.kadenzoClipboard = undefined;
-        addEventListener(
-            'keydown',
-            (event) => {
-                if (event.key === 'F2') {
-                    window.kadenzoClipboard = navigator.clipboard.writeText(pasted).then(
-                        () => 'written',
-                        (error) => `not written: ${error}`,
-                    );
-                }
-            },
-            { capture: true, once: true },
-        );
-    }, text);
-    await page.press('F2');
-    return waitFor(page, () => window.kadenzoClipboard);
 }
 
 function driverOf(browser, size) {

@@ -139,7 +139,7 @@ describe('undo and redo', () => {
                 if (step.action === 'type') {
                     await page.type(step.text);
                 } else if (step.action === 'paste') {
-                    await pasteAtCaret(page, row.field, step.text);
+                    await pasteAtCaret(page, step.text);
                 } else {
                     await page.press(keys[step.action]);
                 }
