@@ -62,6 +62,7 @@ struct Window {
 
     std::vector<std::string_view> textsOf(const std::vector<ControlId>& controls) {
         std::vector<std::string_view> shown;
+        shown.reserve(controls.size());
         for (const ControlId control : controls) {
             shown.emplace_back(at(texts, control));
         }
