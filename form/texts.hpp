@@ -32,6 +32,12 @@ std::string windowFailureText(unsigned long errorCode);
 inline constexpr std::string_view notLoadedText =
     "De rekenmodule kon niet worden geladen. Controleer de verbinding en probeer het opnieuw.";
 
+// The web page draws its message itself; on the desktops the toolkit gives these words: the
+// message's button and the names of its icons as a screen reader speaks them.
+inline constexpr std::string_view messageButtonText = "OK";
+inline constexpr std::string_view warningIconName = "Waarschuwing";
+inline constexpr std::string_view errorIconName = "Fout";
+
 // The answers in words: "Snelheid: 12,06 km per uur", "Kloktijd: 1 uur, 41 minuten, 15 seconden".
 std::string speedAnswer(const SpeedResult& result);
 std::string clockTimeAnswer(const ClockTimeResult& result);

@@ -2,7 +2,6 @@
 // them as data. Controls go by their object names ("AfgelegdKM_0"); a text made of one piece
 // repeated many times is written as {"repeat": piece, "count": n}.
 
-#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -22,7 +21,7 @@
 #include "tests/window_behaviour/start_texts.hpp"
 #include "tests/window_behaviour/undo_redo.hpp"
 #include "tests/window_behaviour/window_size.hpp"
-#include "web/build/json_text.hpp"
+#include "web/build/json.hpp"
 
 using namespace kadenzo;
 using namespace kadenzo::testing;
@@ -33,31 +32,9 @@ std::string name(ControlId id) {
     return jsonQuoted(controlName(id));
 }
 
-// Members written as `"key": value`, joined with commas.
-class Members {
-public:
-    Members& add(std::string_view key, const std::string& value) {
-        text_ += (text_.empty() ? "" : ", ") + jsonQuoted(key) + ": " + value;
-        return *this;
-    }
-    std::string object() const { return "{" + text_ + "}"; }
-
-private:
-    std::string text_;
-};
-
-// Each element on a line of its own.
-std::string array(const std::vector<std::string>& elements, std::string_view indent) {
-    std::string json = "[";
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        json += std::string(i == 0 ? "\n" : ",\n") + std::string(indent) + "  " + elements[i];
-    }
-    return json + "\n" + std::string(indent) + "]";
-}
-
 std::string textsByControl(const std::vector<ControlId>& controls,
                            const std::vector<std::string_view>& texts) {
-    Members members;
+    JsonMembers members;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         members.add(controlName(controls[i]), jsonQuoted(texts[i]));
     }
@@ -68,7 +45,7 @@ std::string message(const std::optional<ExpectedMessage>& message) {
     if (!message) {
         return "null";
     }
-    return Members()
+    return JsonMembers()
         .add("icon", jsonQuoted(message->icon == MessageIcon::Warning ? "warning" : "error"))
         .add("title", jsonQuoted(message->title))
         .add("text", jsonQuoted(message->text))
@@ -79,7 +56,7 @@ std::string presses() {
     std::vector<std::string> rows;
     for (const PressCase& row : pressCases()) {
         const SectionControls& section = sectionOf(row.button);
-        rows.push_back(Members()
+        rows.push_back(JsonMembers()
                            .add("name", jsonQuoted(row.name))
                            .add("button", name(row.button))
                            .add("typed", textsByControl(section.inputs, row.typed))
@@ -89,27 +66,27 @@ std::string presses() {
                            .add("focusAfter", row.focusAfter ? name(*row.focusAfter) : "null")
                            .object());
     }
-    return array(rows, "  ");
+    return jsonArray(rows, "  ");
 }
 
 std::string maximumLengthRows() {
     std::vector<std::string> rows;
     for (const LengthCase& row : maximumLengths()) {
-        rows.push_back(Members()
+        rows.push_back(JsonMembers()
                            .add("name", jsonQuoted(row.name))
                            .add("field", name(row.field))
                            .add("typed", jsonQuoted(row.typed))
                            .add("kept", jsonQuoted(row.kept))
                            .object());
     }
-    return array(rows, "  ");
+    return jsonArray(rows, "  ");
 }
 
 std::string repeated(const RepeatedText& text) {
     if (text.count == 1) {
         return jsonQuoted(text.piece);
     }
-    return Members()
+    return JsonMembers()
         .add("repeat", jsonQuoted(text.piece))
         .add("count", std::to_string(text.count))
         .object();
@@ -118,14 +95,14 @@ std::string repeated(const RepeatedText& text) {
 std::string pastedLengthRows() {
     std::vector<std::string> rows;
     for (const PastedLengthCase& row : pastedLengths()) {
-        rows.push_back(Members()
+        rows.push_back(JsonMembers()
                            .add("name", jsonQuoted(row.name))
                            .add("field", name(row.field))
                            .add("pasted", repeated(row.pasted))
                            .add("kept", repeated(row.kept))
                            .object());
     }
-    return array(rows, "  ");
+    return jsonArray(rows, "  ");
 }
 
 std::string_view actionName(EditAction action) {
@@ -153,23 +130,23 @@ std::string undoRedoRows() {
     for (const UndoRedoCase& row : undoRedoCases()) {
         std::vector<std::string> steps;
         for (const EditStep& step : row.steps) {
-            steps.push_back(Members()
+            steps.push_back(JsonMembers()
                                 .add("action", jsonQuoted(actionName(step.action)))
                                 .add("text", jsonQuoted(step.text))
                                 .object());
         }
-        rows.push_back(Members()
+        rows.push_back(JsonMembers()
                            .add("name", jsonQuoted(row.name))
                            .add("field", name(row.field))
-                           .add("steps", array(steps, "    "))
+                           .add("steps", jsonArray(steps, "    "))
                            .add("entered", jsonQuoted(row.entered))
                            .object());
     }
-    return array(rows, "  ");
+    return jsonArray(rows, "  ");
 }
 
 std::string limits() {
-    Members members;
+    JsonMembers members;
     for (const InputLimit& limit : inputLimits) {
         members.add(controlName(limit.field),
                     limit.places ? std::to_string(*limit.places) : "null");
@@ -186,7 +163,7 @@ std::string names(const std::vector<ControlId>& controls) {
 }
 
 std::string focus() {
-    return Members()
+    return JsonMembers()
         .add("start", name(focusAtStart))
         .add("forward", names(focusCycle(false)))
         .add("backward", names(focusCycle(true)))
@@ -211,7 +188,7 @@ std::string keys() {
     std::vector<std::string> rows;
     for (const ButtonKeyCase& row : buttonKeys()) {
         rows.push_back(
-            Members()
+            JsonMembers()
                 .add("name", jsonQuoted(row.name))
                 .add("key", jsonQuoted(keyName(row.key)))
                 .add("focus", name(row.focus))
@@ -219,11 +196,11 @@ std::string keys() {
                 .add("message", row.presses ? message(pressMessageAtStart(row.focus)) : "null")
                 .object());
     }
-    return array(rows, "  ");
+    return jsonArray(rows, "  ");
 }
 
 std::string texts(const std::vector<StartText>& rows) {
-    Members members;
+    JsonMembers members;
     for (const StartText& row : rows) {
         members.add(controlName(row.control), jsonQuoted(row.text));
     }
@@ -231,7 +208,7 @@ std::string texts(const std::vector<StartText>& rows) {
 }
 
 std::string messageTexts() {
-    Members members;
+    JsonMembers members;
     for (const NamedMessage& named : namedMessages) {
         members.add(named.name, jsonQuoted(named.message.text));
     }
@@ -239,7 +216,7 @@ std::string messageTexts() {
 }
 
 std::string windowSize() {
-    return Members()
+    return JsonMembers()
         .add("caption", jsonQuoted(windowCaption))
         .add("clientWidth", std::to_string(clientSize.width))
         .add("clientHeight", std::to_string(clientSize.height))
@@ -247,9 +224,9 @@ std::string windowSize() {
 }
 
 std::string placeRows() {
-    Members members;
+    JsonMembers members;
     for (const Place& place : places) {
-        members.add(controlName(place.control), Members()
+        members.add(controlName(place.control), JsonMembers()
                                                     .add("left", std::to_string(place.left))
                                                     .add("top", std::to_string(place.top))
                                                     .add("width", std::to_string(place.width))
@@ -274,9 +251,9 @@ std::string roleName(AccessibleRole role) {
 }
 
 std::string accessibleNameRows() {
-    Members members;
+    JsonMembers members;
     for (const AccessibleName& row : accessibleNames) {
-        members.add(controlName(row.control), Members()
+        members.add(controlName(row.control), JsonMembers()
                                                   .add("role", jsonQuoted(roleName(row.role)))
                                                   .add("name", jsonQuoted(row.name))
                                                   .object());
@@ -288,32 +265,30 @@ std::string spokenAnswerRows() {
     std::vector<std::string> rows;
     rows.reserve(spokenAnswers.size());
     for (const SpokenAnswer& row : spokenAnswers) {
-        rows.push_back(Members()
+        rows.push_back(JsonMembers()
                            .add("press", jsonQuoted(row.press))
                            .add("answer", jsonQuoted(row.answer))
                            .object());
     }
-    return array(rows, "  ");
+    return jsonArray(rows, "  ");
 }
 
 std::string font(const ExpectedFont& font) {
     // 8.25, 9.75, 12 and 13.5 points are exact in binary and in two decimals.
-    std::array<char, 16> points{};
-    std::snprintf(points.data(), points.size(), "%g", font.points);
-    return Members()
-        .add("points", points.data())
+    return JsonMembers()
+        .add("points", jsonNumber(font.points))
         .add("bold", font.bold ? "true" : "false")
         .object();
 }
 
 std::string fonts() {
-    Members controls;
+    JsonMembers controls;
     for (const FontOfControls& row : controlFonts()) {
         for (ControlId id : row.controls) {
             controls.add(controlName(id), font(row.font));
         }
     }
-    return Members()
+    return JsonMembers()
         .add("face", jsonQuoted(fontFace))
         .add("window", font(windowFont))
         .add("controls", controls.object())

@@ -1,17 +1,20 @@
 // Prints the window's description as one JSON document, from which the build writes the web
-// page: the window, the fixed colours around the page and the page's own message, its 48
-// controls with their places and accessible names, and each section's button, inputs and results.
+// page: the window, the fixed colours around the page, the page's own message and its words, its
+// 48 controls with their places and accessible names, and each section's button, inputs and
+// results.
 //
 // Usage: kadenzo_describe > description.json
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "form/controls.hpp"
 #include "form/sections.hpp"
 #include "form/texts.hpp"
 #include "form/window.hpp"
-#include "web/build/json_text.hpp"
+#include "web/build/json.hpp"
 
 namespace {
 
@@ -52,49 +55,72 @@ std::string names(const Ids& ids) {
     return out + ']';
 }
 
-void printControls() {
-    std::printf("\"controls\":[\n");
-    for (std::size_t row = 0; row < controls.size(); ++row) {
-        const ControlEntry& c = controls[row];
-        const Font font = fontOf(c.font);
-        std::printf(
-            "{\"kind\":\"%s\",\"name\":%s,\"container\":%s,\"left\":%d,\"top\":%d,\"width\":%d,"
-            "\"height\":%d,\"points\":%g,\"bold\":%s,\"text\":%s,\"role\":\"%s\","
-            "\"maxLength\":%d,\"accessibleName\":%s,\"heading\":%d}%s\n",
-            kindName(c.kind).data(), jsonQuoted(controlName(c.id)).c_str(),
-            c.container == mainWindow ? "null" : jsonQuoted(controlName(c.container)).c_str(),
-            c.left, c.top, c.width, c.height, font.points, font.bold ? "true" : "false",
-            jsonQuoted(c.text).c_str(), roleName(c.role).data(), c.maxLength,
-            jsonQuoted(accessibleNameOf(c.id)).c_str(), headingLevelOf(c.id),
-            row + 1 < controls.size() ? "," : "");
-    }
-    std::printf("],\n");
+std::string colour(std::uint32_t rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb));
+    return jsonQuoted(text);
 }
 
-void printSections() {
-    std::printf("\"sections\":[\n");
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        std::printf("{\"button\":%s,\"inputs\":%s,\"results\":%s}%s\n",
-                    jsonQuoted(controlName(sections[i].button)).c_str(),
-                    names(sections[i].inputs).c_str(), names(sections[i].results).c_str(),
-                    i + 1 < sections.size() ? "," : "");
+std::string control(const ControlEntry& c) {
+    const Font font = fontOf(c.font);
+    return JsonMembers()
+        .add("kind", jsonQuoted(kindName(c.kind)))
+        .add("name", jsonQuoted(controlName(c.id)))
+        .add("container", c.container == mainWindow ? "null" : jsonQuoted(controlName(c.container)))
+        .add("left", std::to_string(c.left))
+        .add("top", std::to_string(c.top))
+        .add("width", std::to_string(c.width))
+        .add("height", std::to_string(c.height))
+        .add("points", jsonNumber(font.points))
+        .add("bold", font.bold ? "true" : "false")
+        .add("text", jsonQuoted(c.text))
+        .add("role", jsonQuoted(roleName(c.role)))
+        .add("maxLength", std::to_string(c.maxLength))
+        .add("accessibleName", jsonQuoted(accessibleNameOf(c.id)))
+        .add("heading", std::to_string(headingLevelOf(c.id)))
+        .object();
+}
+
+std::string section(const Section& s) {
+    return JsonMembers()
+        .add("button", jsonQuoted(controlName(s.button)))
+        .add("inputs", names(s.inputs))
+        .add("results", names(s.results))
+        .object();
+}
+
+template <typename Rows, typename Write>
+std::string rows(const Rows& all, Write write) {
+    std::vector<std::string> written;
+    written.reserve(all.size());
+    for (const auto& row : all) {
+        written.push_back(write(row));
     }
-    std::printf("]\n");
+    return jsonArray(written, "");
 }
 
 }  // namespace
 
 int main() {
-    std::printf(
-        "{\"title\":%s,\"fontFace\":%s,\"standInFontFace\":%s,\"twipsPerPixel\":%d,"
-        "\"clientWidth\":%d,\"clientHeight\":%d,\"splash\":\"#%06x\",\"barLight\":\"#%06x\","
-        "\"barDark\":\"#%06x\",\"notLoadedText\":%s,\n",
-        jsonQuoted(windowTitle).c_str(), jsonQuoted(fontFace).c_str(),
-        jsonQuoted(standInFontFace).c_str(), twipsPerPixel, clientWidth, clientHeight,
-        static_cast<unsigned>(splashBackground), static_cast<unsigned>(barColourLight),
-        static_cast<unsigned>(barColourDark), jsonQuoted(notLoadedText).c_str());
-    printControls();
-    printSections();
-    std::printf("}\n");
-    return 0;
+    const std::string json =
+        JsonMembers()
+            .add("title", jsonQuoted(windowTitle))
+            .add("fontFace", jsonQuoted(fontFace))
+            .add("standInFontFace", jsonQuoted(standInFontFace))
+            .add("twipsPerPixel", std::to_string(twipsPerPixel))
+            .add("clientWidth", std::to_string(clientWidth))
+            .add("clientHeight", std::to_string(clientHeight))
+            .add("splash", colour(splashBackground))
+            .add("barLight", colour(barColourLight))
+            .add("barDark", colour(barColourDark))
+            .add("notLoadedText", jsonQuoted(notLoadedText))
+            .add("message", JsonMembers()
+                                .add("button", jsonQuoted(messageButtonText))
+                                .add("warningIcon", jsonQuoted(warningIconName))
+                                .add("errorIcon", jsonQuoted(errorIconName))
+                                .object())
+            .add("controls", rows(controls, control))
+            .add("sections", rows(sections, section))
+            .object();
+    return std::puts(json.c_str()) < 0 ? 1 : 0;
 }

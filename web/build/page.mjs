@@ -123,11 +123,12 @@ function controlMarkup(control, childrenOf, sectionOf) {
     }
 }
 
-const warningIcon =
-    '<svg class="icon icon-warning" role="img" aria-label="Waarschuwing" viewBox="0 0 32 32">' +
+// The message's icons, named as its words in the description say.
+const warningIcon = (name) =>
+    `<svg class="icon icon-warning" role="img" aria-label="${escapeHtml(name)}" viewBox="0 0 32 32">` +
     '<path d="M16 2 31 29H1z" fill="#ffd200" stroke="#000"/><path d="M14.5 10h3l-.6 11h-1.8zM14.5 23h3v3h-3z"/></svg>';
-const errorIcon =
-    '<svg class="icon icon-error" role="img" aria-label="Fout" viewBox="0 0 32 32">' +
+const errorIcon = (name) =>
+    `<svg class="icon icon-error" role="img" aria-label="${escapeHtml(name)}" viewBox="0 0 32 32">` +
     '<circle cx="16" cy="16" r="15" fill="#d00000"/><path d="m10 10 12 12m0-12L10 22" stroke="#fff" stroke-width="3.5"/></svg>';
 
 export function pageHtml(description, { css, summary, script }) {
@@ -163,8 +164,8 @@ ${css}</style>
 <main class="window">${controls}</main>
 <dialog id="${messageId}" data-not-loaded="${escapeHtml(description.notLoadedText)}" aria-labelledby="${messageTitleId}" aria-describedby="${messageTextId}">
 <h2 id="${messageTitleId}"></h2>
-<div class="message">${warningIcon}${errorIcon}<p id="${messageTextId}"></p></div>
-<form class="buttons" method="dialog"><button autofocus>OK</button></form>
+<div class="message">${warningIcon(description.message.warningIcon)}${errorIcon(description.message.errorIcon)}<p id="${messageTextId}"></p></div>
+<form class="buttons" method="dialog"><button autofocus>${escapeHtml(description.message.button)}</button></form>
 </dialog>
 <script type="module">
 ${script}</script>

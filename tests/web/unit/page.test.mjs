@@ -32,6 +32,7 @@ const description = {
     barLight: '#ffffff',
     barDark: '#121212',
     notLoadedText: 'Laden "mislukt" <nu>',
+    message: { button: 'Goed', warningIcon: 'Let op', errorIcon: 'Mis & fout' },
     controls: [
         control({
             kind: 'frame',
@@ -132,6 +133,12 @@ describe('the markup', () => {
             html,
             /<button id="BerSnelheid" class="control font-825" type="button" data-section="0" data-inputs="AfgelegdKM_0" aria-describedby="BerSnelheid-antwoord">Bereken<\/button><p id="BerSnelheid-antwoord" class="answer" role="status"><\/p>/,
         );
+    });
+
+    test("the message's button and icons in the description's words", () => {
+        assert.match(html, /<svg class="icon icon-warning" role="img" aria-label="Let op"/);
+        assert.match(html, /<svg class="icon icon-error" role="img" aria-label="Mis &amp; fout"/);
+        assert.match(html, /<button autofocus>Goed<\/button>/);
     });
 
     test('texts in attributes escaped', () => {
