@@ -8,7 +8,7 @@ import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 
 import { desktop, phone } from './browser.mjs';
-import { readJson, shownMessage, startSite, waitFor } from './site.mjs';
+import { button, messageWords, readJson, shownMessage, startSite, waitFor } from './site.mjs';
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const { accessibleNames, messages } = await readJson('KADENZO_WINDOW_BEHAVIOUR');
@@ -39,7 +39,7 @@ for (const [size, options] of [
 
         test('no violations with the message open', async () => {
             const page = await site.open();
-            await page.click({ role: 'button', name: 'Kloktijd berekenen: bereken de kloktijd' });
+            await page.click(await button('BerKlokTijd'));
             await shownMessage(page);
             assert.deepEqual(await violations(page), []);
         });
@@ -71,14 +71,18 @@ describe('roles and names', () => {
 
     test('the message is a modal dialog named by its title and described by its text', async () => {
         const page = await site.open();
-        await page.click({ role: 'button', name: 'Snelheid berekenen: bereken de snelheid' });
+        await page.click(await button('BerSnelheid'));
         await waitFor(page, () => document.querySelector('dialog').open);
         const state = await page.evaluateOn({ role: 'dialog', name: 'Kadenzo' }, (element) => ({
             modal: element.matches(':modal'),
             description: document.getElementById(element.getAttribute('aria-describedby')).textContent,
             focus: document.activeElement.textContent,
         }));
-        assert.deepEqual(state, { modal: true, description: messages.zeroClockTime, focus: 'OK' });
+        assert.deepEqual(state, {
+            modal: true,
+            description: messages.zeroClockTime,
+            focus: (await messageWords()).button,
+        });
         // Its icon is an image named for what it says.
         assert.equal((await shownMessage(page)).icon, 'error');
     });

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { desktop, engine, engineCan } from './browser.mjs';
-import { startSite, waitFor } from './site.mjs';
+import { button, startSite, waitFor } from './site.mjs';
 
 // "rgb(1, 2, 3)" or "rgba(1, 2, 3, 0.5)" as [r, g, b, alpha].
 function parse(colour) {
@@ -157,7 +157,7 @@ for (const { name, options, forced } of schemes) {
             const page = await site.open();
             const allowed = Object.values(colours);
             assert.deepEqual(await page.evaluate(ownColours, allowed), []);
-            await page.click({ role: 'button', name: 'Snelheid berekenen: bereken de snelheid' });
+            await page.click(await button('BerSnelheid'));
             await waitFor(page, () => document.querySelector('dialog').open);
             assert.deepEqual(await page.evaluate(ownColours, allowed), []);
         });
@@ -234,7 +234,7 @@ for (const { name, options, forced } of schemes) {
                 return;
             }
             const page = await site.open();
-            await page.click({ role: 'button', name: 'Snelheid berekenen: bereken de snelheid' });
+            await page.click(await button('BerSnelheid'));
             await waitFor(page, () => document.querySelector('dialog').open);
             for (const selector of ['dialog h2', 'dialog p']) {
                 const text = await page.evaluate(colourPair, selector, 'color');

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { desktop, engineCan, phone } from './browser.mjs';
-import { fill, readJson, startSite, waitFor } from './site.mjs';
+import { button, fill, readJson, startSite, waitFor } from './site.mjs';
 
 // Written by the native build, like the other behaviour tables.
 const tables = await readJson('KADENZO_WINDOW_BEHAVIOUR');
@@ -33,7 +33,7 @@ async function pressForTheMostHours(page) {
     ]) {
         await fill(page, field, text);
     }
-    await page.click({ role: 'button', name: 'Kloktijd berekenen: bereken de kloktijd' });
+    await page.click(await button('BerKlokTijd'));
     await waitFor(page, () => document.getElementById('BerKlokTijdHr_0').value === '9999');
 }
 
@@ -220,7 +220,7 @@ for (const { sideways, ...viewport } of phoneSizes) {
                 return;
             }
             const page = await site.open();
-            await page.click({ role: 'button', name: 'Snelheid berekenen: bereken de snelheid' });
+            await page.click(await button('BerSnelheid'));
             await waitFor(page, () => document.querySelector('dialog').open);
             assert.deepEqual(await tooSmallToTouch(page, 'dialog button'), []);
         });
@@ -298,7 +298,7 @@ describe('text at 200 %', () => {
             await pressForTheMostHours(page);
             assert.deepEqual((await cutOff(page)).cut, []);
             assert.deepEqual(await overlapping(page), []);
-            await page.click({ role: 'button', name: 'Snelheid berekenen: bereken de snelheid' });
+            await page.click(await button('BerSnelheid'));
             await waitFor(page, () => document.querySelector('dialog').open);
             assert.deepEqual(await tooSmallToTouch(page, 'dialog button'), []);
             const dialog = await page.evaluate(() => {

@@ -6,7 +6,7 @@ import { readdir } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
 
 import { desktop, engineCan } from './browser.mjs';
-import { answerOf, fieldValue, fill, siteFolder, startSite } from './site.mjs';
+import { answerOf, button, fieldValue, fill, siteFolder, startSite } from './site.mjs';
 
 let site;
 // What the server sent of the module on the first visit.
@@ -64,7 +64,7 @@ test('without a network the page opens by either of its addresses and computes',
         for (const [field, text] of Object.entries(texts)) {
             await fill(page, field, text);
         }
-        await page.click({ role: 'button', name: 'Snelheid berekenen: bereken de snelheid' });
+        await page.click(await button('BerSnelheid'));
         assert.equal(await answerOf(page, 'BerSnelheid'), 'Snelheid: 12,06 km per uur');
         assert.equal(await fieldValue(page, 'BerSnelheidAK_1'), '06');
     } finally {

@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 import { engineCan } from './browser.mjs';
 import {
     answerOf,
+    button,
     closeMessage,
     fieldValue,
     fill,
@@ -48,8 +49,8 @@ async function typeSpeedInputs(page, texts) {
     }
 }
 
-const speedButton = { role: 'button', name: 'Snelheid berekenen: bereken de snelheid' };
-const clockTimeButton = { role: 'button', name: 'Kloktijd berekenen: bereken de kloktijd' };
+const speedButton = await button('BerSnelheid');
+const clockTimeButton = await button('BerKlokTijd');
 
 test('10 km 000 m in 0:49:45 is 12,06 km/h, said in words for a screen reader', async () => {
     const page = await site.open();

@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 
 import { desktop } from './browser.mjs';
 import { patienceMs } from './patience.mjs';
-import { answerOf, fill, startSite } from './site.mjs';
+import { answerOf, button, fill, startSite } from './site.mjs';
 
 let site;
 before(async () => {
@@ -71,6 +71,6 @@ test('an injected inline script, event handler or string to evaluate is refused'
     assert.ok(outcome.refused >= 3, `${outcome.refused} refusals reported`);
     await fill(page, 'AfgelegdKM_0', '10');
     await fill(page, 'KlokTijdHr_1', '1');
-    await page.click({ role: 'button', name: 'Snelheid berekenen: bereken de snelheid' });
+    await page.click(await button('BerSnelheid'));
     assert.match(await answerOf(page, 'BerSnelheid'), /^Snelheid: 10,0 km per uur$/);
 });

@@ -18,6 +18,25 @@ export async function readJson(variable) {
     }
 }
 
+let words;
+// The words a user meets on the page: the message's, from the window's description, and the
+// controls' accessible names, from the behaviour tables. Read at the first need, so that a script
+// that needs neither (the screenshots) runs without them.
+async function pageWords() {
+    words ??= Promise.all([readJson('KADENZO_DESCRIPTION'), readJson('KADENZO_WINDOW_BEHAVIOUR')]).then(
+        ([description, tables]) => ({ message: description.message, accessibleNames: tables.accessibleNames }),
+    );
+    return words;
+}
+
+// The message's words: its button's text and its icons' names.
+export const messageWords = async () => (await pageWords()).message;
+
+// A control as a user finds it: by its role and the name the shared table gives it.
+export async function button(control) {
+    return { role: 'button', name: (await pageWords()).accessibleNames[control].name };
+}
+
 // The site in a browser of its own. Its service worker is refused unless `serviceWorker` is set:
 // a page that a worker serves from its cache would not show what the server does. `intercept`
 // sees each request first, as the server's option of that name.
@@ -125,7 +144,8 @@ export async function putOnClipboard(page, text) {
 // The message that is open, as shown: its icon, title and text.
 export async function shownMessage(page) {
     await waitFor(page, () => document.querySelector('dialog')?.open);
-    const icons = { Waarschuwing: 'warning', Fout: 'error' };
+    const { warningIcon, errorIcon } = await messageWords();
+    const icons = { [warningIcon]: 'warning', [errorIcon]: 'error' };
     const shown = await page.evaluateOn({ role: 'dialog' }, (dialog) => ({
         title: document.getElementById(dialog.getAttribute('aria-labelledby')).textContent,
         text: document.getElementById(dialog.getAttribute('aria-describedby')).textContent,
@@ -138,7 +158,7 @@ export async function shownMessage(page) {
 }
 
 export async function closeMessage(page) {
-    await page.click({ role: 'button', name: 'OK' });
+    await page.click({ role: 'button', name: (await messageWords()).button });
     await waitFor(page, () => !document.querySelector('dialog').open);
 }
 

@@ -12,7 +12,7 @@ import { createInterface } from 'node:readline';
 import { test } from 'node:test';
 
 import { desktop, engine, phone } from './browser.mjs';
-import { putOnClipboard, startSite, waitFor } from './site.mjs';
+import { messageWords, putOnClipboard, startSite, waitFor } from './site.mjs';
 
 const seconds = Number(process.env.KADENZO_SOAK_SECONDS ?? 30);
 const astral = /[\u{10000}-\u{10FFFF}]/u;
@@ -62,13 +62,13 @@ async function readPage(textBoxes, buttons) {
     };
 }
 
-// Runs in the page: the message that is open, as shown, or null.
-function openMessage() {
+// Runs in the page: the message that is open, as shown, or null; `words` are the message's.
+function openMessage(words) {
     const dialog = document.querySelector('dialog');
     if (!dialog.open) {
         return null;
     }
-    const icons = { Waarschuwing: 'warning', Fout: 'error' };
+    const icons = { [words.warningIcon]: 'warning', [words.errorIcon]: 'error' };
     const shownIcons = [...dialog.querySelectorAll('[role=img]')].filter(
         (icon) => icon.getBoundingClientRect().width > 0,
     );
@@ -77,7 +77,7 @@ function openMessage() {
         title: document.getElementById(dialog.getAttribute('aria-labelledby')).textContent,
         text: document.getElementById(dialog.getAttribute('aria-describedby')).textContent,
         icon: shownIcons.length === 1 ? icons[shownIcons[0].getAttribute('aria-label')] : null,
-        modalWithOk: dialog.matches(':modal') && buttons.length === 1 && buttons[0].textContent === 'OK',
+        modalWithOk: dialog.matches(':modal') && buttons.length === 1 && buttons[0].textContent === words.button,
     };
 }
 
@@ -158,7 +158,7 @@ function driverOf(browser, size) {
                 }
                 await page.press(combinationOf(event));
         }
-        const message = await page.evaluate(openMessage);
+        const message = await page.evaluate(openMessage, await messageWords());
         return { problem: '', hit, message };
     }
 
