@@ -8,18 +8,18 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
-#include <QPoint>
 #include <QStyleFactory>
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <span>
 #include <vector>
 
+#include "tests/colour_blends.hpp"
 #include "tests/qt/window_fixture.hpp"
 
 using namespace kadenzo;
@@ -56,11 +56,12 @@ QPalette paletteOf(const Colours& c) {
 }
 
 // Every colour of every group and role of the palette.
-std::vector<QRgb> coloursOf(const QPalette& palette) {
-    std::vector<QRgb> colours;
+std::vector<testing::Rgb> coloursOf(const QPalette& palette) {
+    std::vector<testing::Rgb> colours;
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const QRgb rgb = palette.color(group, static_cast<QPalette::ColorRole>(role)).rgb();
+            const testing::Rgb rgb =
+                palette.color(group, static_cast<QPalette::ColorRole>(role)).rgb() & 0xffffff;
             if (std::find(colours.begin(), colours.end(), rgb) == colours.end()) {
                 colours.push_back(rgb);
             }
@@ -69,67 +70,21 @@ std::vector<QRgb> coloursOf(const QPalette& palette) {
     return colours;
 }
 
-// Whether `pixel` lies on the line from `a` to `b`, within the rounding of a blend.
-bool isBlend(QRgb pixel, QRgb a, QRgb b) {
-    const double d[3] = {double(qRed(b) - qRed(a)), double(qGreen(b) - qGreen(a)),
-                         double(qBlue(b) - qBlue(a))};
-    const double p[3] = {double(qRed(pixel) - qRed(a)), double(qGreen(pixel) - qGreen(a)),
-                         double(qBlue(pixel) - qBlue(a))};
-    const double length = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-    const double t =
-        length == 0 ? 0 : std::clamp((p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / length, 0.0, 1.0);
-    return std::all_of(std::begin(p), std::end(p), [&, i = 0](double v) mutable {
-        const double off = std::abs(v - t * d[i]);
-        ++i;
-        return off <= 2.5;
-    });
+// The image's pixels, row after row: a 32-bit image has no padding at a row's end.
+std::span<const std::uint32_t> pixelsOf(const QImage& image) {
+    return {reinterpret_cast<const std::uint32_t*>(image.constBits()),
+            static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height())};
 }
 
 // The pixels of `image` that are neither a colour of `colours` nor a blend of two, with how
 // often each occurs, the most frequent first.
-QString ownColours(const QImage& image, const std::vector<QRgb>& colours) {
-    QHash<QRgb, int> counts;
-    QHash<QRgb, QPoint> firstAt;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb rgb = image.pixel(x, y) & 0xffffff;
-            if (counts[rgb]++ == 0) {
-                firstAt[rgb] = {x, y};
-            }
-        }
-    }
-    QList<QPair<int, QRgb>> foreign;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        bool found = false;
-        for (std::size_t i = 0; i < colours.size() && !found; ++i) {
-            for (std::size_t j = i; j < colours.size() && !found; ++j) {
-                found = isBlend(it.key(), colours[i], colours[j]);
-            }
-        }
-        if (!found) {
-            foreign.append({it.value(), it.key()});
-        }
-    }
-    std::sort(foreign.begin(), foreign.end(), std::greater<>());
-    QStringList shown;
-    for (const auto& [count, rgb] : foreign.mid(0, 8)) {
-        shown.append(QStringLiteral("#%1 × %2 from (%3, %4)")
-                         .arg(rgb, 6, 16, QLatin1Char('0'))
-                         .arg(count)
-                         .arg(firstAt[rgb].x())
-                         .arg(firstAt[rgb].y()));
-    }
-    return shown.join(QStringLiteral(", "));
+QString ownColours(const QImage& image, const std::vector<testing::Rgb>& colours) {
+    return QString::fromStdString(
+        testing::describe(testing::foreignColours(pixelsOf(image), image.width(), colours)));
 }
 
 int countOf(const QImage& image, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            count += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff) ? 1 : 0;
-        }
-    }
-    return count;
+    return testing::countOf(pixelsOf(image), colour & 0xffffff);
 }
 
 // Grabs the first message box the moment it is shown.

@@ -17,6 +17,7 @@
 #include "tests/win32/control_places.hpp"
 #include "tests/win32/recorded_annotations.hpp"
 #include "tests/win32/window_class.hpp"
+#include "tests/win32/window_in_process.hpp"
 #include "tests/window_behaviour/accessible_names.hpp"
 #include "tests/window_behaviour/fonts.hpp"
 #include "tests/window_behaviour/presses.hpp"
@@ -36,8 +37,10 @@ HINSTANCE instance() {
 }
 
 using kadenzo::testing::classOf;
-using kadenzo::testing::isMessageBox;
+using kadenzo::testing::controlOf;
+using kadenzo::testing::destroyMainWindow;
 using kadenzo::testing::messageTextId;
+using kadenzo::testing::newMainWindow;
 
 // The top-level windows of this thread that are of the main window's class.
 int mainWindowsOfThisThread() {
@@ -50,20 +53,6 @@ int mainWindowsOfThisThread() {
         },
         reinterpret_cast<LPARAM>(&count));
     return count;
-}
-
-// The control through the chain of frames that the table puts it in.
-HWND controlOf(HWND window, kadenzo::ControlId id) {
-    const kadenzo::ControlId container = kadenzo::controls[kadenzo::rowOf(id)].container;
-    HWND parent = container == kadenzo::mainWindow ? window : controlOf(window, container);
-    return GetDlgItem(parent, kadenzo::controlWindowIdOf(id));
-}
-
-void destroyMainWindow(HWND window) {
-    DestroyWindow(window);
-    // The window ends the program when it goes; a test program goes on.
-    MSG quit;
-    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
 // Without the frames' class no frame, and so no window, can be made. Each class is unregistered
@@ -92,13 +81,6 @@ TEST(MainWindow, is_not_made_when_a_control_cannot_be_and_is_made_whole_once_it_
 TEST(MainWindow, class_registered_twice_is_refused_the_second_time) {
     kadenzo::registerMainWindowClass(instance());
     EXPECT_FALSE(kadenzo::registerMainWindowClass(instance()));
-}
-
-// A whole window made afresh, with both classes registered whatever a test before left.
-HWND newMainWindow() {
-    kadenzo::registerFrameClass(instance());
-    kadenzo::registerMainWindowClass(instance());
-    return kadenzo::createMainWindow(instance());
 }
 
 // The DPI of the whole screen.
@@ -360,11 +342,9 @@ TEST(MainWindow, describes_the_button_by_the_spoken_answer) {
             SetWindowTextW(controlOf(window, section.inputs[i]),
                            kadenzo::toWide(press.typed[i]).c_str());
         }
-        HWND button = controlOf(window, press.button);
-        SendMessageW(window, WM_COMMAND,
-                     MAKEWPARAM(kadenzo::controlWindowIdOf(press.button), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(button));
-        EXPECT_EQ(kadenzo::toUtf8(annotations.description(button)), row.answer);
+        kadenzo::testing::press(window, press.button);
+        EXPECT_EQ(kadenzo::toUtf8(annotations.description(controlOf(window, press.button))),
+                  row.answer);
     }
     destroyMainWindow(window);
 }
@@ -376,26 +356,13 @@ struct ShownBox {
 
 // Waits for the message box that `thread` shows, reads it and presses its OK button.
 ShownBox answerMessageBox(DWORD thread) {
-    for (int waited = 0; waited < 20000; waited += 20) {
-        Sleep(20);
-        HWND box = nullptr;
-        EnumThreadWindows(
-            thread,
-            [](HWND window, LPARAM found) -> BOOL {
-                if (isMessageBox(window) && IsWindowVisible(window)) {
-                    *reinterpret_cast<HWND*>(found) = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&box));
-        if (box != nullptr) {
-            ShownBox shown{kadenzo::textOf(box), kadenzo::textOf(GetDlgItem(box, messageTextId))};
-            PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
-            return shown;
-        }
+    HWND box = kadenzo::testing::shownMessageBox(thread);
+    if (box == nullptr) {
+        return {};
     }
-    return {};
+    ShownBox shown{kadenzo::textOf(box), kadenzo::textOf(GetDlgItem(box, messageTextId))};
+    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    return shown;
 }
 
 TEST(MainWindow, failure_to_open_is_told_in_dutch_and_ends_the_program_with_1) {
