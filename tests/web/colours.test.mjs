@@ -159,6 +159,13 @@ for (const { name, options, forced } of schemes) {
             assert.deepEqual(await page.evaluate(ownColours, allowed), []);
             await page.click(await button('BerSnelheid'));
             await waitFor(page, () => document.querySelector('dialog').open);
+            // The pointer off the button, onto the message's text: Firefox paints a button under
+            // the pointer in its own hover colours, which no page can name.
+            const text = await page.evaluate(() => {
+                const area = document.querySelector('dialog p').getBoundingClientRect();
+                return { x: Math.floor(area.left + area.width / 2), y: Math.floor(area.top + area.height / 2) };
+            });
+            await page.clickAt(text.x, text.y);
             assert.deepEqual(await page.evaluate(ownColours, allowed), []);
         });
 

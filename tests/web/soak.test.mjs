@@ -81,14 +81,18 @@ function openMessage(words) {
     };
 }
 
-// Runs in the page: a point of the control, in the viewport.
+// Runs in the page: a point of the control's part that is in the viewport (on a phone a frame can
+// be taller than the screen), in the viewport's coordinates.
 function pointIn(id, spotX, spotY) {
     const control = document.getElementById(id);
     control.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     const area = control.getBoundingClientRect();
-    const x = Math.floor(area.left) + (spotX % Math.max(1, Math.floor(area.width)));
-    const y = Math.floor(area.top) + (spotY % Math.max(1, Math.floor(area.height)));
-    return { x, y };
+    const { clientWidth, clientHeight } = document.documentElement;
+    const left = Math.max(0, Math.floor(area.left));
+    const top = Math.max(0, Math.floor(area.top));
+    const width = Math.min(clientWidth, Math.floor(area.right)) - left;
+    const height = Math.min(clientHeight, Math.floor(area.bottom)) - top;
+    return { x: left + (spotX % Math.max(1, width)), y: top + (spotY % Math.max(1, height)) };
 }
 
 function driverOf(browser, size) {
