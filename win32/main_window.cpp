@@ -144,6 +144,14 @@ void onDpiChanged(MainWindow& state, WPARAM wParam, LPARAM lParam) {
     RedrawWindow(state.handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+// Windows tells only top-level windows that the system colours changed; the common controls keep
+// colours of their own until their parent passes the message on.
+void onSysColorChange(const MainWindow& state, WPARAM wParam, LPARAM lParam) {
+    for (HWND control : state.windows) {
+        SendMessageW(control, WM_SYSCOLORCHANGE, wParam, lParam);
+    }
+}
+
 void onDestroy(MainWindow& state) {
     for (HWND control : state.windows) {
         state.accessibility.clear(control);
@@ -170,6 +178,9 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
             return 0;
         case WM_DPICHANGED:
             onDpiChanged(*state, wParam, lParam);
+            return 0;
+        case WM_SYSCOLORCHANGE:
+            onSysColorChange(*state, wParam, lParam);
             return 0;
         case WM_DESTROY:
             onDestroy(*state);
