@@ -141,12 +141,17 @@ export async function putOnClipboard(page, text) {
     return waitFor(page, () => window.kadenzoClipboard);
 }
 
+// The message's dialog and button are found here by their elements, not by role and name as a
+// screen reader finds them: Firefox's lookup by role and name takes about 40 ms longer for every
+// page it has loaded, and a table loads the page a hundred times. accessibility.test.mjs finds the
+// message by its role and name.
+
 // The message that is open, as shown: its icon, title and text.
 export async function shownMessage(page) {
     await waitFor(page, () => document.querySelector('dialog')?.open);
     const { warningIcon, errorIcon } = await messageWords();
     const icons = { [warningIcon]: 'warning', [errorIcon]: 'error' };
-    const shown = await page.evaluateOn({ role: 'dialog' }, (dialog) => ({
+    const shown = await page.evaluateOn('dialog', (dialog) => ({
         title: document.getElementById(dialog.getAttribute('aria-labelledby')).textContent,
         text: document.getElementById(dialog.getAttribute('aria-describedby')).textContent,
         icons: [...dialog.querySelectorAll('[role=img]')]
@@ -157,8 +162,13 @@ export async function shownMessage(page) {
     return { icon: icons[shown.icons[0]], title: shown.title, text: shown.text };
 }
 
+// Closes the message with a click on its one button, the message's OK.
 export async function closeMessage(page) {
-    await page.click({ role: 'button', name: (await messageWords()).button });
+    const buttons = await page.evaluate(() =>
+        [...document.querySelectorAll('dialog button')].map((b) => b.textContent),
+    );
+    assert.deepEqual(buttons, [(await messageWords()).button]);
+    await page.click('dialog button');
     await waitFor(page, () => !document.querySelector('dialog').open);
 }
 
