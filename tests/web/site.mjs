@@ -32,7 +32,7 @@ async function pageWords() {
 // The message's words: its button's text and its icons' names.
 export const messageWords = async () => (await pageWords()).message;
 
-// A control as a user finds it: by its role and the name the shared table gives it.
+// A button as a user finds it: by its role and the name the shared table gives it.
 export async function button(control) {
     return { role: 'button', name: (await pageWords()).accessibleNames[control].name };
 }
