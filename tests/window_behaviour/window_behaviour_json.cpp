@@ -155,11 +155,12 @@ std::string limits() {
 }
 
 std::string names(const std::vector<ControlId>& controls) {
-    std::string json;
+    std::vector<std::string> quoted;
+    quoted.reserve(controls.size());
     for (ControlId id : controls) {
-        json += (json.empty() ? "" : ", ") + name(id);
+        quoted.push_back(name(id));
     }
-    return "[" + json + "]";
+    return jsonInlineArray(quoted);
 }
 
 std::string focus() {

@@ -48,11 +48,12 @@ std::string_view roleName(FieldRole role) {
 
 template <typename Ids>
 std::string names(const Ids& ids) {
-    std::string out = "[";
+    std::vector<std::string> quoted;
+    quoted.reserve(ids.size());
     for (const ControlId id : ids) {
-        out += (out.size() > 1 ? "," : "") + jsonQuoted(controlName(id));
+        quoted.push_back(jsonQuoted(controlName(id)));
     }
-    return out + ']';
+    return jsonInlineArray(quoted);
 }
 
 std::string colour(std::uint32_t rgb) {

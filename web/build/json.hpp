@@ -40,6 +40,15 @@ private:
     std::string text_;
 };
 
+// An array on one line.
+inline std::string jsonInlineArray(const std::vector<std::string>& elements) {
+    std::string json;
+    for (const std::string& element : elements) {
+        json += (json.empty() ? "" : ", ") + element;
+    }
+    return "[" + json + "]";
+}
+
 // An array with each element on a line of its own, indented by `indent` and two blanks more.
 inline std::string jsonArray(const std::vector<std::string>& elements, std::string_view indent) {
     std::string json = "[";
