@@ -1,7 +1,7 @@
 // The page as assistive technology meets it: axe-core finds no violation at start, at desktop and
 // phone size, nor with the message open; frames are named groups, fields carry the form's names,
 // results are read-only outputs, all named as the behaviour tables name them, and the message is
-// a modal dialog named by its title.
+// a modal alert dialog named by its title.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
@@ -69,11 +69,11 @@ describe('roles and names', () => {
         assert.equal(rows.filter(([, { role }]) => role === 'field' || role === 'result').length, 14);
     });
 
-    test('the message is a modal dialog named by its title and described by its text', async () => {
+    test('the message is a modal alert dialog named by its title and described by its text', async () => {
         const page = await site.open();
         await page.click(await button('BerSnelheid'));
         await waitFor(page, () => document.querySelector('dialog').open);
-        const state = await page.evaluateOn({ role: 'dialog', name: 'Kadenzo' }, (element) => ({
+        const state = await page.evaluateOn({ role: 'alertdialog', name: 'Kadenzo' }, (element) => ({
             modal: element.matches(':modal'),
             description: document.getElementById(element.getAttribute('aria-describedby')).textContent,
             focus: document.activeElement.textContent,

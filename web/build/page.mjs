@@ -47,7 +47,9 @@ export function layoutCss(description) {
     );
     const places = description.controls.map((c) => {
         const at = (twips) => px(twips, description.twipsPerPixel);
-        return `#${c.name}{left:${at(c.left)};top:${at(c.top)};width:${at(c.width)};height:${at(c.height)}}`;
+        // A result's one line in the middle of its box, between its borders.
+        const line = c.role === 'result' ? `;line-height:calc(${at(c.height)} - 2px)` : '';
+        return `#${c.name}{left:${at(c.left)};top:${at(c.top)};width:${at(c.width)};height:${at(c.height)}${line}}`;
     });
     // Stacked on a touch screen, the same sizes follow the browser's text size: in rem, of 16 px.
     const touchFontRules = [...fonts].map(
@@ -162,7 +164,7 @@ ${css}</style>
 </head>
 <body>
 <main class="window">${controls}</main>
-<dialog id="${messageId}" data-not-loaded="${escapeHtml(description.notLoadedText)}" aria-labelledby="${messageTitleId}" aria-describedby="${messageTextId}">
+<dialog id="${messageId}" role="alertdialog" data-not-loaded="${escapeHtml(description.notLoadedText)}" aria-labelledby="${messageTitleId}" aria-describedby="${messageTextId}">
 <h2 id="${messageTitleId}"></h2>
 <div class="message">${warningIcon(description.message.warningIcon)}${errorIcon(description.message.errorIcon)}<p id="${messageTextId}"></p></div>
 <form class="buttons" method="dialog"><button autofocus>${escapeHtml(description.message.button)}</button></form>

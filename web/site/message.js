@@ -1,5 +1,5 @@
 // @ts-check
-// The message box: a modal dialog with title, icon, text and OK. Closing it, by OK or Escape,
+// The message box: a modal alert dialog with title, icon, text and OK. Closing it, by OK or Escape,
 // gives the focus back to where it was before the promise resolves.
 import { elementOf, messageId, messageTextId, messageTitleId } from './ids.js';
 

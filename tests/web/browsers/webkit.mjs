@@ -29,8 +29,8 @@ export const cannot = {
 // The roles the tests look for, and the elements that can have them, which the browser's own
 // computed role and accessible name then tell apart.
 const candidates = {
+    alertdialog: '[role=alertdialog]',
     button: 'button, [role=button]',
-    dialog: 'dialog, [role=dialog]',
     group: 'fieldset, [role=group]',
     heading: 'h1, h2, h3, h4, h5, h6, [role=heading]',
     img: 'svg, img, [role=img]',
