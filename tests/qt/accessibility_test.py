@@ -16,7 +16,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screen_reader"))
-from atspi import Session, check_spoken_answers, find_application, point_at, walk  # noqa: E402
+from atspi import (  # noqa: E402
+    DESCRIPTION_CHANGED, Session, check_spoken_answers, find_application, point_at, walk)
 
 # The AT-SPI role of each role of the behaviour tables; the toolkit shows a group box as a panel.
 ROLES = {"field": "text", "result": "text", "button": "push button", "group": "panel"}
@@ -69,7 +70,8 @@ def main():
         if not failures:
             print(f"PASS: {len(found)} accessible objects, all fields, buttons and frames named")
             point_at(pyatspi, application.getChildAtIndex(0))
-            failures += check_spoken_answers(pyatspi, application, tables, controls, button_says)
+            failures += check_spoken_answers(pyatspi, application, tables, controls,
+                                             [DESCRIPTION_CHANGED], button_says)
         for failure in failures:
             print("FAIL:", failure)
         return 1 if failures else 0

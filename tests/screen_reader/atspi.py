@@ -15,7 +15,6 @@ import time
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
 TEXT_INSERTED = "object:text-changed:insert"
 CHILD_ADDED = "object:children-changed:add"
-LISTENED = (DESCRIPTION_CHANGED, TEXT_INSERTED, CHILD_ADDED)
 # X keysyms
 END, BACKSPACE, SPACE = 0xFF57, 0xFF08, 0x20
 
@@ -150,21 +149,21 @@ def point_at(pyatspi, node):
     pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)
 
 
-def focus(node):
-    """Gives the node the focus, and waits until it has it, before any key that follows: a
-    browser moves the focus after the call returns."""
+def focus(node, moves_later=False):
+    """Gives the node the focus. A toolkit has done so when the call returns; a browser moves it
+    after, so with `moves_later` this waits until the node has it, before any key that follows."""
     import pyatspi
 
-    if not node.queryComponent().grabFocus() or not wait_for_events(
+    if not node.queryComponent().grabFocus() or moves_later and not wait_for_events(
             5, lambda: node.getState().contains(pyatspi.STATE_FOCUSED)):
         return [f"{node.name!r} did not take the focus"]
     return []
 
 
-def type_into(pyatspi, field, text):
+def type_into(pyatspi, field, text, focus_moves_later=False):
     """Deletes the field's text from the end and types the new one, each step waited for, so that
     no key lands in the next field."""
-    failures = focus(field)
+    failures = focus(field, focus_moves_later)
     content = lambda: field.queryText().getText(0, -1)
     key(pyatspi, END)
     for _ in range(field.queryText().characterCount):
@@ -191,53 +190,57 @@ def text_of(node):
 
 
 class Listener:
-    """Hears what the program says over the bus: each event as (kind, role, name, text, whether
-    its source is a live region), kind "description" for a changed description, "inserted" for
-    text inserted and "added" for a child added, with the text the source then holds."""
+    """Hears what the program says over the bus, of the kinds of event given: each event as (kind,
+    role, name, text, whether its source is a live region), kind "description" for a changed
+    description, "inserted" for text inserted and "added" for a child added, with the text the
+    source then holds. Each event read asks the program again, so a test listens to no more kinds
+    than its check needs."""
 
-    def __init__(self, pyatspi):
+    def __init__(self, pyatspi, kinds):
         self.pyatspi = pyatspi
+        self.kinds = kinds
         self.heard = []
 
     def _on_event(self, event):
         try:
             source = event.source
-            live = any(attribute.startswith(("live:", "container-live:"))
-                       for attribute in source.getAttributes())
             if event.type == DESCRIPTION_CHANGED:
-                kind, said = "description", source.description
-            elif event.type == TEXT_INSERTED:
-                kind, said = "inserted", str(event.any_data)
+                kind, said, live = "description", source.description, False
             else:
-                kind, said = "added", text_of(source)
+                kind = "inserted" if event.type == TEXT_INSERTED else "added"
+                said = str(event.any_data) if kind == "inserted" else text_of(source)
+                live = any(attribute.startswith(("live:", "container-live:"))
+                           for attribute in source.getAttributes())
             self.heard.append((kind, source.getRoleName(), source.name, said, live))
         except Exception:  # a source that goes away while it is read
             pass
 
     def __enter__(self):
-        for kind in LISTENED:
+        for kind in self.kinds:
             self.pyatspi.Registry.registerEventListener(self._on_event, kind)
         # The program hears of the listener over the bus before it sends such events.
         wait_for_events(1, lambda: False)
         return self
 
     def __exit__(self, *_):
-        for kind in LISTENED:
+        for kind in self.kinds:
             self.pyatspi.Registry.deregisterEventListener(self._on_event, kind)
 
 
-def check_spoken_answers(pyatspi, root, tables, controls, spoken):
+def check_spoken_answers(pyatspi, root, tables, controls, kinds, spoken, focus_moves_later=False):
     """Types each press case of the spoken answers into its section, presses its button with the
-    space bar and listens until `spoken(heard, button_name, answer)` finds the answer said."""
+    space bar and listens, to events of those kinds, until `spoken(heard, button_name, answer)`
+    finds the answer said."""
     presses = {row["name"]: row for row in tables["presses"]}
     failures = []
-    with Listener(pyatspi) as listener:
+    with Listener(pyatspi, kinds) as listener:
         for case in tables["spokenAnswers"]:
             row, answer = presses[case["press"]], case["answer"]
             for field, text in row["typed"].items():
-                failures += type_into(pyatspi, find(root, *controls[field]), text)
+                failures += type_into(pyatspi, find(root, *controls[field]), text,
+                                      focus_moves_later)
             button_name = controls[row["button"]][1]
-            failures += focus(find(root, "push button", button_name))
+            failures += focus(find(root, "push button", button_name), focus_moves_later)
             listener.heard.clear()
             key(pyatspi, SPACE)
             if wait_for_events(10, lambda: spoken(listener.heard, button_name, answer)):

@@ -22,8 +22,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screen_reader"))
 from atspi import (  # noqa: E402
-    SPACE, Session, check_spoken_answers, find, find_application, focus, key, nodes, point_at,
-    text_of, type_into, wait_for_events, walk)
+    CHILD_ADDED, DESCRIPTION_CHANGED, SPACE, TEXT_INSERTED, Session, check_spoken_answers, find,
+    find_application, focus, key, nodes, point_at, text_of, type_into, wait_for_events, walk)
 
 # The AT-SPI role of each role of the behaviour tables: a result is an output, which is a status.
 ROLES = {"field": "entry", "result": "status bar", "button": "push button", "group": "panel"}
@@ -116,8 +116,9 @@ def check_message(pyatspi, document, tables, controls):
     message = row["message"]
     failures = []
     for field, text in row["typed"].items():
-        failures += type_into(pyatspi, find(document, *controls[field]), text)
-    failures += focus(find(document, "push button", controls[row["button"]][1]))
+        failures += type_into(pyatspi, find(document, *controls[field]), text,
+                              focus_moves_later=True)
+    failures += focus(find(document, "push button", controls[row["button"]][1]), moves_later=True)
     key(pyatspi, SPACE)
     alert = lambda: alert_named(document, message["title"])
 
@@ -186,7 +187,9 @@ def main():
         failures = check_tree(pyatspi, document, tables, controls)
         if not failures:
             point_at(pyatspi, application.getChildAtIndex(0))
-            failures += check_spoken_answers(pyatspi, document, tables, controls, answer_arrives)
+            failures += check_spoken_answers(pyatspi, document, tables, controls,
+                                             [DESCRIPTION_CHANGED, TEXT_INSERTED, CHILD_ADDED],
+                                             answer_arrives, focus_moves_later=True)
             failures += check_results(document, tables, controls)
             failures += check_message(pyatspi, document, tables, controls)
         for failure in failures:
