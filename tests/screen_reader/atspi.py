@@ -227,6 +227,18 @@ class Listener:
             self.pyatspi.Registry.deregisterEventListener(self._on_event, kind)
 
 
+def press(pyatspi, root, controls, row, focus_moves_later=False):
+    """Types a press case of the tables into its section and presses its button with the space
+    bar, which keeps the focus; the button's name."""
+    failures = []
+    for field, text in row["typed"].items():
+        failures += type_into(pyatspi, find(root, *controls[field]), text, focus_moves_later)
+    button_name = controls[row["button"]][1]
+    failures += focus(find(root, "push button", button_name), focus_moves_later)
+    key(pyatspi, SPACE)
+    return button_name, failures
+
+
 def check_spoken_answers(pyatspi, root, tables, controls, kinds, spoken, focus_moves_later=False):
     """Types each press case of the spoken answers into its section, presses its button with the
     space bar and listens, to events of those kinds, until `spoken(heard, button_name, answer)`
@@ -235,14 +247,11 @@ def check_spoken_answers(pyatspi, root, tables, controls, kinds, spoken, focus_m
     failures = []
     with Listener(pyatspi, kinds) as listener:
         for case in tables["spokenAnswers"]:
-            row, answer = presses[case["press"]], case["answer"]
-            for field, text in row["typed"].items():
-                failures += type_into(pyatspi, find(root, *controls[field]), text,
-                                      focus_moves_later)
-            button_name = controls[row["button"]][1]
-            failures += focus(find(root, "push button", button_name), focus_moves_later)
+            answer = case["answer"]
             listener.heard.clear()
-            key(pyatspi, SPACE)
+            button_name, pressed = press(pyatspi, root, controls, presses[case["press"]],
+                                         focus_moves_later)
+            failures += pressed
             if wait_for_events(10, lambda: spoken(listener.heard, button_name, answer)):
                 print(f"PASS: {button_name!r} says {answer!r}")
             else:

@@ -22,8 +22,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screen_reader"))
 from atspi import (  # noqa: E402
-    CHILD_ADDED, DESCRIPTION_CHANGED, SPACE, TEXT_INSERTED, Session, check_spoken_answers, find,
-    find_application, focus, key, nodes, point_at, text_of, type_into, wait_for_events, walk)
+    CHILD_ADDED, DESCRIPTION_CHANGED, TEXT_INSERTED, Session, check_spoken_answers, find,
+    find_application, key, nodes, point_at, press, text_of, wait_for_events, walk)
 
 # The AT-SPI role of each role of the behaviour tables: a result is an output, which is a status.
 ROLES = {"field": "entry", "result": "status bar", "button": "push button", "group": "panel"}
@@ -114,12 +114,7 @@ def check_message(pyatspi, document, tables, controls):
     text, with the focus on its button; Escape closes it."""
     row = next(row for row in tables["presses"] if row["message"])
     message = row["message"]
-    failures = []
-    for field, text in row["typed"].items():
-        failures += type_into(pyatspi, find(document, *controls[field]), text,
-                              focus_moves_later=True)
-    failures += focus(find(document, "push button", controls[row["button"]][1]), moves_later=True)
-    key(pyatspi, SPACE)
+    _, failures = press(pyatspi, document, controls, row, focus_moves_later=True)
     alert = lambda: alert_named(document, message["title"])
 
     def shown():
