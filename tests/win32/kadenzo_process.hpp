@@ -10,7 +10,7 @@
 #include "form/control_id.hpp"
 #include "form/controls.hpp"
 #include "form/effects.hpp"
-#include "tests/win32/launch/started_program.hpp"
+#include "harness/win32/started_program.hpp"
 
 // Kadenzo.exe started for a test, and what a user can do with its window: type, press, read, and
 // answer its message boxes. Controls are found by their name and index in the control table.

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "bench/startup/runs.hpp"
-#include "tests/win32/launch/started_program.hpp"
+#include "harness/win32/started_program.hpp"
 
 namespace {
 

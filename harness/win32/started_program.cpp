@@ -1,4 +1,4 @@
-#include "tests/win32/launch/started_program.hpp"
+#include "harness/win32/started_program.hpp"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "tests/win32/launch/started_program.hpp"
+#include "harness/win32/started_program.hpp"
 
 namespace {
 
