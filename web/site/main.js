@@ -6,7 +6,7 @@
 import { applyEffects, parseEffects } from './effects.js';
 import { elementOf, messageId } from './ids.js';
 import { cycleFocus, pressOnceWhenHeld } from './keys.js';
-import { fetchModule, instantiateModule, pressThrough } from './module.js';
+import { fetchModule, pressThrough } from './module.js';
 import { handOverModule, workOffline } from './offline.js';
 import { selectWholeTextOnTap } from './taps.js';
 import { keepWholeCharacters } from './whole_characters.js';
@@ -29,14 +29,13 @@ let handedOver = Promise.resolve();
 function loadCalculator() {
     calculator ??= fetchModule(moduleUrl)
         .then(async (response) => {
-            // The service worker's copy is taken before the module reads the response, and handed
-            // over only once a press can compute: a first visit's first use of the cache storage
-            // is slow, and the first press does not need it.
-            const copy = response.clone();
-            const instance = await instantiateModule(response);
+            const bytes = await response.arrayBuffer();
+            const { instance } = await WebAssembly.instantiate(bytes);
             // From here a press computes at once; the load benchmark reads this mark.
             performance.mark('kadenzo-ready');
-            handedOver = handOverModule(moduleUrl, copy).catch(() => {});
+            // The service worker's copy, handed over only once a press can compute: a first
+            // visit's first use of the cache storage is slow, and the first press does not need it.
+            handedOver = handOverModule(moduleUrl, new Response(bytes, { headers: response.headers })).catch(() => {});
             return pressThrough(/** @type {import('./module.js').ModuleExports} */ (instance.exports));
         })
         .catch((error) => {

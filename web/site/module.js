@@ -52,15 +52,3 @@ export async function fetchModule(url) {
     }
     return response;
 }
-
-// The module instantiated from its response; a server that does not call it application/wasm
-// still works, only without compiling while the bytes arrive.
-/** @param {Response} response */
-export async function instantiateModule(response) {
-    const copy = response.clone();
-    try {
-        return (await WebAssembly.instantiateStreaming(response)).instance;
-    } catch {
-        return (await WebAssembly.instantiate(await copy.arrayBuffer())).instance;
-    }
-}
