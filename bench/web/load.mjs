@@ -18,6 +18,9 @@ const [site, runsText, ...chosen] = process.argv.slice(2);
 const runs = Number(runsText ?? 21);
 const engineNames = chosen.length > 0 ? chosen : ['chromium', 'firefox', 'webkit'];
 const desktop = { viewport: { width: 800, height: 600 } };
+// A runner opens the page in a browser that has long started: each load waits this long after
+// its browser's launch, whose own start-up work would otherwise fall on the load at random.
+const settleMs = 1000;
 // The bench measures a first load as such: no worker takes over the page.
 const withoutWorker = async (request, response) =>
     request.url.endsWith('/sw.js') ? !response.writeHead(404).end() : true;
@@ -41,6 +44,7 @@ async function coldLoad(engine, folder, readyMark) {
     const server = await startServer(folder, { intercept: withoutWorker });
     const browser = await engine.launch(desktop);
     try {
+        await new Promise((resolve) => setTimeout(resolve, settleMs));
         await browser.page.goto(server.url);
         const timeline = await browser.page.evaluate(async (mark) => {
             const entry = (name) => performance.getEntriesByName(name)[0];
