@@ -18,7 +18,6 @@ using namespace kadenzo::soak;
 
 namespace {
 
-constexpr std::uint32_t defaultSeed = 0x4b61647a;
 constexpr int defaultEvents = 30000;
 // Each megabyte text makes the toolkit lay out and draw its field slowly for as long as it
 // stays there; a few are enough to show that nothing is lost or stuck.
@@ -194,7 +193,7 @@ Driver::Performed SoakTest::perform(const Event& event) {
 
 void SoakTest::randomEventsKeepTheInvariants() {
     Options options;
-    options.generator = fromEnvironment(defaultSeed, defaultEvents);
+    options.generator = fromEnvironment(defaultEvents);
     options.generator.megabytePastes = megabytePastes;
     options.typedBlankPresses = true;
     qInfo("seed 0x%08x, %d events, %d of them megabyte pastes", options.generator.seed,

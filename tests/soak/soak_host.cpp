@@ -25,7 +25,6 @@ using namespace kadenzo::soak;
 
 namespace {
 
-constexpr std::uint32_t defaultSeed = 0x4b61647a;
 // Enough for any run that the time limit ends first.
 constexpr int defaultEvents = 1000000;
 
@@ -149,7 +148,7 @@ std::string HostDriver::close(Closing way) {
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
     Options options;
-    options.generator = fromEnvironment(defaultSeed, defaultEvents);
+    options.generator = fromEnvironment(defaultEvents);
     // The page's driver types control characters as keys of their own, which the events of
     // those keys already are.
     options.generator.typeControlCharacters = false;

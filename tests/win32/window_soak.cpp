@@ -23,7 +23,6 @@ using namespace kadenzo::testing;
 
 namespace {
 
-constexpr std::uint32_t defaultSeed = 0x4b61647a;
 constexpr int defaultEvents = 10000;
 
 std::u16string utf16(const std::wstring& text) {
@@ -163,7 +162,7 @@ int wmain(int argc, wchar_t* argv[]) {
         return 2;
     }
     Options options;
-    options.generator = fromEnvironment(defaultSeed, defaultEvents);
+    options.generator = fromEnvironment(defaultEvents);
     options.closings = {Closing::Enter, Closing::Space, Closing::Escape, Closing::Click};
     std::printf("seed 0x%08x, %d events\n", options.generator.seed, options.generator.events);
     std::fflush(stdout);
