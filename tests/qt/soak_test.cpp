@@ -18,7 +18,6 @@ using namespace kadenzo::soak;
 
 namespace {
 
-constexpr std::uint32_t defaultSeed = 0x4b61647a;
 constexpr int defaultEvents = 30000;
 // Each megabyte text makes the toolkit lay out and draw its field slowly for as long as it
 // stays there; a few are enough to show that nothing is lost or stuck.
@@ -45,19 +44,43 @@ Qt::Key keyOf(const std::u16string& text) {
     return sign == signs.end() ? Qt::Key_unknown : sign->second;
 }
 
+// A switch without a default: the compiler names a key that it leaves out.
 Qt::Key qtKey(const Event& event) {
-    static constexpr std::array<Qt::Key, 16> keys{
-        Qt::Key_unknown, Qt::Key_Tab,       Qt::Key_Return, Qt::Key_Space,
-        Qt::Key_Escape,  Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home,
-        Qt::Key_End,     Qt::Key_Left,      Qt::Key_Right,  Qt::Key_A,
-        Qt::Key_C,       Qt::Key_X,         Qt::Key_Z,      Qt::Key_Y};
-    if (event.key == Key::Tab && event.shift) {
-        return Qt::Key_Backtab;
+    switch (event.key) {
+        case Key::None:
+            return Qt::Key_unknown;
+        case Key::Tab:
+            return event.shift ? Qt::Key_Backtab : Qt::Key_Tab;
+        case Key::Enter:
+            return event.keypad ? Qt::Key_Enter : Qt::Key_Return;
+        case Key::Space:
+            return Qt::Key_Space;
+        case Key::Escape:
+            return Qt::Key_Escape;
+        case Key::Backspace:
+            return Qt::Key_Backspace;
+        case Key::Delete:
+            return Qt::Key_Delete;
+        case Key::Home:
+            return Qt::Key_Home;
+        case Key::End:
+            return Qt::Key_End;
+        case Key::Left:
+            return Qt::Key_Left;
+        case Key::Right:
+            return Qt::Key_Right;
+        case Key::A:
+            return Qt::Key_A;
+        case Key::C:
+            return Qt::Key_C;
+        case Key::X:
+            return Qt::Key_X;
+        case Key::Z:
+            return Qt::Key_Z;
+        case Key::Y:
+            return Qt::Key_Y;
     }
-    if (event.key == Key::Enter && event.keypad) {
-        return Qt::Key_Enter;
-    }
-    return keys[static_cast<std::size_t>(event.key)];
+    return Qt::Key_unknown;
 }
 
 Message messageOf(const testing::ShownDialog& dialog) {
@@ -194,7 +217,7 @@ Driver::Performed SoakTest::perform(const Event& event) {
 
 void SoakTest::randomEventsKeepTheInvariants() {
     Options options;
-    options.generator = fromEnvironment(defaultSeed, defaultEvents);
+    options.generator = fromEnvironment(defaultEvents);
     options.generator.megabytePastes = megabytePastes;
     options.typedBlankPresses = true;
     qInfo("seed 0x%08x, %d events, %d of them megabyte pastes", options.generator.seed,

@@ -16,18 +16,75 @@ std::uint32_t below(Random& random, std::uint32_t bound) {
     return static_cast<std::uint32_t>(random() % bound);
 }
 
+// Switches without a default: the compiler names a kind or key that one of them leaves out.
 const char* kindName(EventKind kind) {
-    static constexpr std::array<const char*, eventKindCount> names{
-        "type",      "paste",  "Tab",        "Shift+Tab",  "Enter", "Space",         "Escape",
-        "Backspace", "Delete", "cursor key", "Ctrl chord", "click", "megabyte paste"};
-    return names[static_cast<std::size_t>(kind)];
+    switch (kind) {
+        case EventKind::Type:
+            return "type";
+        case EventKind::Paste:
+            return "paste";
+        case EventKind::Tab:
+            return "Tab";
+        case EventKind::ShiftTab:
+            return "Shift+Tab";
+        case EventKind::Enter:
+            return "Enter";
+        case EventKind::Space:
+            return "Space";
+        case EventKind::Escape:
+            return "Escape";
+        case EventKind::Backspace:
+            return "Backspace";
+        case EventKind::Delete:
+            return "Delete";
+        case EventKind::CursorKey:
+            return "cursor key";
+        case EventKind::ControlChord:
+            return "Ctrl chord";
+        case EventKind::Click:
+            return "click";
+        case EventKind::MegabytePaste:
+            return "megabyte paste";
+    }
+    return "";
 }
 
 const char* keyName(Key key) {
-    static constexpr std::array<const char*, 16> names{
-        "",    "Tab",  "Enter", "Space", "Escape", "Backspace", "Delete", "Home",
-        "End", "Left", "Right", "A",     "C",      "X",         "Z",      "Y"};
-    return names[static_cast<std::size_t>(key)];
+    switch (key) {
+        case Key::None:
+            return "";
+        case Key::Tab:
+            return "Tab";
+        case Key::Enter:
+            return "Enter";
+        case Key::Space:
+            return "Space";
+        case Key::Escape:
+            return "Escape";
+        case Key::Backspace:
+            return "Backspace";
+        case Key::Delete:
+            return "Delete";
+        case Key::Home:
+            return "Home";
+        case Key::End:
+            return "End";
+        case Key::Left:
+            return "Left";
+        case Key::Right:
+            return "Right";
+        case Key::A:
+            return "A";
+        case Key::C:
+            return "C";
+        case Key::X:
+            return "X";
+        case Key::Z:
+            return "Z";
+        case Key::Y:
+            return "Y";
+    }
+    return "";
 }
 
 namespace {

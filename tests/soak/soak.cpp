@@ -162,7 +162,7 @@ std::string shown(const std::vector<std::u16string>& texts) {
     return "[" + all + "]";
 }
 
-GeneratorOptions fromEnvironment(std::uint32_t defaultSeed, int defaultEvents) {
+GeneratorOptions fromEnvironment(int defaultEvents) {
     GeneratorOptions options;
     const char* seed = std::getenv("KADENZO_SOAK_SEED");
     const char* events = std::getenv("KADENZO_SOAK_EVENTS");

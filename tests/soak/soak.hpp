@@ -77,8 +77,12 @@ struct Options {
     double secondsAtMost = 0;
 };
 
-// The seed and length from KADENZO_SOAK_SEED and KADENZO_SOAK_EVENTS, else the defaults.
-GeneratorOptions fromEnvironment(std::uint32_t defaultSeed, int defaultEvents);
+// The seed of every front-end's run, so that one seed names the same events everywhere.
+inline constexpr std::uint32_t defaultSeed = 0x4b61647a;
+
+// The seed and length from KADENZO_SOAK_SEED and KADENZO_SOAK_EVENTS, else `defaultSeed` and
+// the driver's `defaultEvents`.
+GeneratorOptions fromEnvironment(int defaultEvents);
 
 // The window after a press of a section's button, as the effects of its press give it.
 struct Expected {

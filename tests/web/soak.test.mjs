@@ -1,7 +1,8 @@
 // The shared soak (tests/soak/) on the page, at desktop and at phone size: the native soak host
 // makes random keys, pastes, clicks and taps and checks the page after each through the native
 // form's effects, so that the module under test is not its own oracle; this file performs each
-// event as real input through the engine's driver and reads the page back, a JSON line each way.
+// event as real input through the engine's driver and reads the page back, a JSON line each way
+// (tests/soak/soak_host.cpp says what they hold).
 // Without KADENZO_SOAK_EVENTS each size runs for KADENZO_SOAK_SECONDS (30) seconds, longer only
 // until it has reached every kind of event and outcome (at most eight times as long); with it,
 // for that many events. KADENZO_SOAK_SEED chooses another run.
@@ -16,6 +17,11 @@ import { messageWords, putOnClipboard, startSite, waitFor } from './site.mjs';
 
 const seconds = Number(process.env.KADENZO_SOAK_SECONDS ?? 30);
 const astral = /[\u{10000}-\u{10FFFF}]/u;
+
+// The host takes and gives the window's texts as arrays of UTF-16 code units, so that half a
+// character (a lone surrogate) arrives as it was sent.
+const unitsOf = (text) => Array.from({ length: text.length }, (_, k) => text.charCodeAt(k));
+const textOf = (units) => units.map((unit) => String.fromCharCode(unit)).join('');
 
 // The key names of the events, as the adapters take them.
 const keyNames = {
@@ -234,12 +240,22 @@ async function soak(size, sizeName) {
                 verdict = asked;
                 break;
             } else if (asked.event) {
-                answer = await driver.perform(asked.event);
+                const { message, ...performed } = await driver.perform({
+                    ...asked.event,
+                    text: textOf(asked.event.text),
+                });
+                answer = {
+                    ...performed,
+                    message: message && { ...message, title: unitsOf(message.title), text: unitsOf(message.text) },
+                };
             } else if (asked.close) {
                 answer = await driver.close(asked.close);
             } else {
+                const { texts, descriptions, ...read } = await page.evaluate(readPage, textBoxes, buttons);
                 answer = {
-                    ...(await page.evaluate(readPage, textBoxes, buttons)),
+                    ...read,
+                    texts: Object.fromEntries(Object.entries(texts).map(([id, text]) => [id, unitsOf(text)])),
+                    descriptions: descriptions.map(unitsOf),
                     answering: true,
                     error: (site.browser.errors ?? []).map(String).join('; '),
                 };

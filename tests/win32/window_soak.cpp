@@ -8,7 +8,6 @@
 
 #include <windows.h>
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -23,7 +22,6 @@ using namespace kadenzo::testing;
 
 namespace {
 
-constexpr std::uint32_t defaultSeed = 0x4b61647a;
 constexpr int defaultEvents = 10000;
 
 std::u16string utf16(const std::wstring& text) {
@@ -32,6 +30,45 @@ std::u16string utf16(const std::wstring& text) {
 
 std::wstring wide(const std::u16string& text) {
     return {text.begin(), text.end()};
+}
+
+// A switch without a default: the compiler names a key that it leaves out.
+WORD virtualKey(Key key) {
+    switch (key) {
+        case Key::None:
+            return 0;
+        case Key::Tab:
+            return VK_TAB;
+        case Key::Enter:
+            return VK_RETURN;
+        case Key::Space:
+            return VK_SPACE;
+        case Key::Escape:
+            return VK_ESCAPE;
+        case Key::Backspace:
+            return VK_BACK;
+        case Key::Delete:
+            return VK_DELETE;
+        case Key::Home:
+            return VK_HOME;
+        case Key::End:
+            return VK_END;
+        case Key::Left:
+            return VK_LEFT;
+        case Key::Right:
+            return VK_RIGHT;
+        case Key::A:
+            return 'A';
+        case Key::C:
+            return 'C';
+        case Key::X:
+            return 'X';
+        case Key::Z:
+            return 'Z';
+        case Key::Y:
+            return 'Y';
+    }
+    return 0;
 }
 
 class Win32Driver : public Driver {
@@ -80,9 +117,6 @@ Snapshot Win32Driver::read() {
 }
 
 Driver::Performed Win32Driver::perform(const Event& event) {
-    static constexpr std::array<WORD, 16> virtualKeys{
-        0,      VK_TAB,  VK_RETURN, VK_SPACE, VK_ESCAPE, VK_BACK, VK_DELETE, VK_HOME,
-        VK_END, VK_LEFT, VK_RIGHT,  'A',      'C',       'X',     'Z',       'Y'};
     Performed performed;
     bool taken = false;
     switch (event.kind) {
@@ -108,8 +142,8 @@ Driver::Performed Win32Driver::perform(const Event& event) {
             performed.problem = "no megabyte pastes on Windows";
             return performed;
         default:
-            taken = kadenzo_.keyAndWait(virtualKeys[static_cast<std::size_t>(event.key)],
-                                        event.shift, event.control, event.keypad);
+            taken = kadenzo_.keyAndWait(virtualKey(event.key), event.shift, event.control,
+                                        event.keypad);
             break;
     }
     if (!taken) {
@@ -163,7 +197,7 @@ int wmain(int argc, wchar_t* argv[]) {
         return 2;
     }
     Options options;
-    options.generator = fromEnvironment(defaultSeed, defaultEvents);
+    options.generator = fromEnvironment(defaultEvents);
     options.closings = {Closing::Enter, Closing::Space, Closing::Escape, Closing::Click};
     std::printf("seed 0x%08x, %d events\n", options.generator.seed, options.generator.events);
     std::fflush(stdout);

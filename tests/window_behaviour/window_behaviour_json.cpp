@@ -2,11 +2,11 @@
 // them as data. Controls go by their object names ("AfgelegdKM_0"); a text made of one piece
 // repeated many times is written as {"repeat": piece, "count": n}.
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "tests/window_behaviour/accessible_names.hpp"
@@ -21,88 +21,87 @@
 #include "tests/window_behaviour/start_texts.hpp"
 #include "tests/window_behaviour/undo_redo.hpp"
 #include "tests/window_behaviour/window_size.hpp"
-#include "web/build/json.hpp"
 
 using namespace kadenzo;
 using namespace kadenzo::testing;
 
 namespace {
 
-std::string name(ControlId id) {
-    return jsonQuoted(controlName(id));
+// Members in the order written, for a reader of the file.
+using Json = nlohmann::ordered_json;
+
+Json name(std::optional<ControlId> id) {
+    return id ? Json(controlName(*id)) : Json();
 }
 
-std::string textsByControl(const std::vector<ControlId>& controls,
-                           const std::vector<std::string_view>& texts) {
-    JsonMembers members;
+Json textsByControl(const std::vector<ControlId>& controls,
+                    const std::vector<std::string_view>& texts) {
+    Json byControl = Json::object();
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        members.add(controlName(controls[i]), jsonQuoted(texts[i]));
+        byControl[controlName(controls[i])] = texts[i];
     }
-    return members.object();
+    return byControl;
 }
 
-std::string message(const std::optional<ExpectedMessage>& message) {
+Json message(const std::optional<ExpectedMessage>& message) {
     if (!message) {
-        return "null";
+        return nullptr;
     }
-    return JsonMembers()
-        .add("icon", jsonQuoted(message->icon == MessageIcon::Warning ? "warning" : "error"))
-        .add("title", jsonQuoted(message->title))
-        .add("text", jsonQuoted(message->text))
-        .object();
+    return {
+        {"icon", message->icon == MessageIcon::Warning ? "warning" : "error"},
+        {"title", message->title},
+        {"text", message->text},
+    };
 }
 
-std::string presses() {
-    std::vector<std::string> rows;
+Json presses() {
+    Json rows = Json::array();
     for (const PressCase& row : pressCases()) {
         const SectionControls& section = sectionOf(row.button);
-        rows.push_back(JsonMembers()
-                           .add("name", jsonQuoted(row.name))
-                           .add("button", name(row.button))
-                           .add("typed", textsByControl(section.inputs, row.typed))
-                           .add("inputsAfter", textsByControl(section.inputs, inputsAfter(row)))
-                           .add("results", textsByControl(section.results, row.results))
-                           .add("message", message(row.message))
-                           .add("focusAfter", row.focusAfter ? name(*row.focusAfter) : "null")
-                           .object());
+        rows.push_back({
+            {"name", row.name},
+            {"button", name(row.button)},
+            {"typed", textsByControl(section.inputs, row.typed)},
+            {"inputsAfter", textsByControl(section.inputs, inputsAfter(row))},
+            {"results", textsByControl(section.results, row.results)},
+            {"message", message(row.message)},
+            {"focusAfter", name(row.focusAfter)},
+        });
     }
-    return jsonArray(rows, "  ");
+    return rows;
 }
 
-std::string maximumLengthRows() {
-    std::vector<std::string> rows;
+Json maximumLengthRows() {
+    Json rows = Json::array();
     for (const LengthCase& row : maximumLengths()) {
-        rows.push_back(JsonMembers()
-                           .add("name", jsonQuoted(row.name))
-                           .add("field", name(row.field))
-                           .add("typed", jsonQuoted(row.typed))
-                           .add("kept", jsonQuoted(row.kept))
-                           .object());
+        rows.push_back({
+            {"name", row.name},
+            {"field", name(row.field)},
+            {"typed", row.typed},
+            {"kept", row.kept},
+        });
     }
-    return jsonArray(rows, "  ");
+    return rows;
 }
 
-std::string repeated(const RepeatedText& text) {
+Json repeated(const RepeatedText& text) {
     if (text.count == 1) {
-        return jsonQuoted(text.piece);
+        return text.piece;
     }
-    return JsonMembers()
-        .add("repeat", jsonQuoted(text.piece))
-        .add("count", std::to_string(text.count))
-        .object();
+    return {{"repeat", text.piece}, {"count", text.count}};
 }
 
-std::string pastedLengthRows() {
-    std::vector<std::string> rows;
+Json pastedLengthRows() {
+    Json rows = Json::array();
     for (const PastedLengthCase& row : pastedLengths()) {
-        rows.push_back(JsonMembers()
-                           .add("name", jsonQuoted(row.name))
-                           .add("field", name(row.field))
-                           .add("pasted", repeated(row.pasted))
-                           .add("kept", repeated(row.kept))
-                           .object());
+        rows.push_back({
+            {"name", row.name},
+            {"field", name(row.field)},
+            {"pasted", repeated(row.pasted)},
+            {"kept", repeated(row.kept)},
+        });
     }
-    return jsonArray(rows, "  ");
+    return rows;
 }
 
 std::string_view actionName(EditAction action) {
@@ -125,53 +124,48 @@ std::string_view actionName(EditAction action) {
     return {};
 }
 
-std::string undoRedoRows() {
-    std::vector<std::string> rows;
+Json undoRedoRows() {
+    Json rows = Json::array();
     for (const UndoRedoCase& row : undoRedoCases()) {
-        std::vector<std::string> steps;
+        Json steps = Json::array();
         for (const EditStep& step : row.steps) {
-            steps.push_back(JsonMembers()
-                                .add("action", jsonQuoted(actionName(step.action)))
-                                .add("text", jsonQuoted(step.text))
-                                .object());
+            steps.push_back({{"action", actionName(step.action)}, {"text", step.text}});
         }
-        rows.push_back(JsonMembers()
-                           .add("name", jsonQuoted(row.name))
-                           .add("field", name(row.field))
-                           .add("steps", jsonArray(steps, "    "))
-                           .add("entered", jsonQuoted(row.entered))
-                           .object());
+        rows.push_back({
+            {"name", row.name},
+            {"field", name(row.field)},
+            {"steps", steps},
+            {"entered", row.entered},
+        });
     }
-    return jsonArray(rows, "  ");
+    return rows;
 }
 
-std::string limits() {
-    JsonMembers members;
+Json limits() {
+    Json byField = Json::object();
     for (const InputLimit& limit : inputLimits) {
-        members.add(controlName(limit.field),
-                    limit.places ? std::to_string(*limit.places) : "null");
+        byField[controlName(limit.field)] = limit.places ? Json(*limit.places) : Json();
     }
-    return members.object();
+    return byField;
 }
 
-std::string names(const std::vector<ControlId>& controls) {
-    std::vector<std::string> quoted;
-    quoted.reserve(controls.size());
+Json names(const std::vector<ControlId>& controls) {
+    Json named = Json::array();
     for (ControlId id : controls) {
-        quoted.push_back(name(id));
+        named.push_back(name(id));
     }
-    return jsonInlineArray(quoted);
+    return named;
 }
 
-std::string focus() {
-    return JsonMembers()
-        .add("start", name(focusAtStart))
-        .add("forward", names(focusCycle(false)))
-        .add("backward", names(focusCycle(true)))
-        .object();
+Json focus() {
+    return {
+        {"start", name(focusAtStart)},
+        {"forward", names(focusCycle(false))},
+        {"backward", names(focusCycle(true))},
+    };
 }
 
-std::string keyName(Key key) {
+std::string_view keyName(Key key) {
     switch (key) {
         case Key::Return:
             return "Return";
@@ -185,59 +179,58 @@ std::string keyName(Key key) {
     return {};
 }
 
-std::string keys() {
-    std::vector<std::string> rows;
+Json keys() {
+    Json rows = Json::array();
     for (const ButtonKeyCase& row : buttonKeys()) {
-        rows.push_back(
-            JsonMembers()
-                .add("name", jsonQuoted(row.name))
-                .add("key", jsonQuoted(keyName(row.key)))
-                .add("focus", name(row.focus))
-                .add("presses", row.presses ? "true" : "false")
-                .add("message", row.presses ? message(pressMessageAtStart(row.focus)) : "null")
-                .object());
+        rows.push_back({
+            {"name", row.name},
+            {"key", keyName(row.key)},
+            {"focus", name(row.focus)},
+            {"presses", row.presses},
+            {"message", row.presses ? message(pressMessageAtStart(row.focus)) : Json()},
+        });
     }
-    return jsonArray(rows, "  ");
+    return rows;
 }
 
-std::string texts(const std::vector<StartText>& rows) {
-    JsonMembers members;
+Json texts(const std::vector<StartText>& rows) {
+    Json byControl = Json::object();
     for (const StartText& row : rows) {
-        members.add(controlName(row.control), jsonQuoted(row.text));
+        byControl[controlName(row.control)] = row.text;
     }
-    return members.object();
+    return byControl;
 }
 
-std::string messageTexts() {
-    JsonMembers members;
+Json messageTexts() {
+    Json byName = Json::object();
     for (const NamedMessage& named : namedMessages) {
-        members.add(named.name, jsonQuoted(named.message.text));
+        byName[named.name] = named.message.text;
     }
-    return members.object();
+    return byName;
 }
 
-std::string windowSize() {
-    return JsonMembers()
-        .add("caption", jsonQuoted(windowCaption))
-        .add("clientWidth", std::to_string(clientSize.width))
-        .add("clientHeight", std::to_string(clientSize.height))
-        .object();
+Json windowSize() {
+    return {
+        {"caption", windowCaption},
+        {"clientWidth", clientSize.width},
+        {"clientHeight", clientSize.height},
+    };
 }
 
-std::string placeRows() {
-    JsonMembers members;
+Json placeRows() {
+    Json byControl = Json::object();
     for (const Place& place : places) {
-        members.add(controlName(place.control), JsonMembers()
-                                                    .add("left", std::to_string(place.left))
-                                                    .add("top", std::to_string(place.top))
-                                                    .add("width", std::to_string(place.width))
-                                                    .add("height", std::to_string(place.height))
-                                                    .object());
+        byControl[controlName(place.control)] = {
+            {"left", place.left},
+            {"top", place.top},
+            {"width", place.width},
+            {"height", place.height},
+        };
     }
-    return members.object();
+    return byControl;
 }
 
-std::string roleName(AccessibleRole role) {
+std::string_view roleName(AccessibleRole role) {
     switch (role) {
         case AccessibleRole::Field:
             return "field";
@@ -251,75 +244,61 @@ std::string roleName(AccessibleRole role) {
     return {};
 }
 
-std::string accessibleNameRows() {
-    JsonMembers members;
+Json accessibleNameRows() {
+    Json byControl = Json::object();
     for (const AccessibleName& row : accessibleNames) {
-        members.add(controlName(row.control), JsonMembers()
-                                                  .add("role", jsonQuoted(roleName(row.role)))
-                                                  .add("name", jsonQuoted(row.name))
-                                                  .object());
+        byControl[controlName(row.control)] = {{"role", roleName(row.role)}, {"name", row.name}};
     }
-    return members.object();
+    return byControl;
 }
 
-std::string spokenAnswerRows() {
-    std::vector<std::string> rows;
-    rows.reserve(spokenAnswers.size());
+Json spokenAnswerRows() {
+    Json rows = Json::array();
     for (const SpokenAnswer& row : spokenAnswers) {
-        rows.push_back(JsonMembers()
-                           .add("press", jsonQuoted(row.press))
-                           .add("answer", jsonQuoted(row.answer))
-                           .object());
+        rows.push_back({{"press", row.press}, {"answer", row.answer}});
     }
-    return jsonArray(rows, "  ");
+    return rows;
 }
 
-std::string font(const ExpectedFont& font) {
-    // 8.25, 9.75, 12 and 13.5 points are exact in binary and in two decimals.
-    return JsonMembers()
-        .add("points", jsonNumber(font.points))
-        .add("bold", font.bold ? "true" : "false")
-        .object();
+Json font(const ExpectedFont& font) {
+    return {{"points", font.points}, {"bold", font.bold}};
 }
 
-std::string fonts() {
-    JsonMembers controls;
+Json fonts() {
+    Json byControl = Json::object();
     for (const FontOfControls& row : controlFonts()) {
         for (ControlId id : row.controls) {
-            controls.add(controlName(id), font(row.font));
+            byControl[controlName(id)] = font(row.font);
         }
     }
-    return JsonMembers()
-        .add("face", jsonQuoted(fontFace))
-        .add("window", font(windowFont))
-        .add("controls", controls.object())
-        .object();
+    return {{"face", fontFace}, {"window", font(windowFont)}, {"controls", byControl}};
 }
 
 }  // namespace
 
 int main() {
-    const std::vector<std::pair<std::string_view, std::string>> tables{
-        {"presses", presses()},
-        {"maximumLengths", maximumLengthRows()},
-        {"pastedLengths", pastedLengthRows()},
-        {"undoRedo", undoRedoRows()},
-        {"inputLimits", limits()},
-        {"focusCycle", focus()},
-        {"buttonKeys", keys()},
-        {"startTexts", texts(startTexts())},
-        {"captionsAtStart", texts(captionsAtStart())},
-        {"messages", messageTexts()},
-        {"window", windowSize()},
-        {"places", placeRows()},
-        {"accessibleNames", accessibleNameRows()},
-        {"spokenAnswers", spokenAnswerRows()},
-        {"fonts", fonts()},
-    };
-    std::string json = "{";
-    for (const auto& [key, table] : tables) {
-        json += (json.size() == 1 ? "\n  " : ",\n  ") + jsonQuoted(key) + ": " + table;
+    // A text of the tables that is not UTF-8 cannot be written as JSON: the build stops there.
+    try {
+        const Json tables = {
+            {"presses", presses()},
+            {"maximumLengths", maximumLengthRows()},
+            {"pastedLengths", pastedLengthRows()},
+            {"undoRedo", undoRedoRows()},
+            {"inputLimits", limits()},
+            {"focusCycle", focus()},
+            {"buttonKeys", keys()},
+            {"startTexts", texts(startTexts())},
+            {"captionsAtStart", texts(captionsAtStart())},
+            {"messages", messageTexts()},
+            {"window", windowSize()},
+            {"places", placeRows()},
+            {"accessibleNames", accessibleNameRows()},
+            {"spokenAnswers", spokenAnswerRows()},
+            {"fonts", fonts()},
+        };
+        return std::puts(tables.dump(2).c_str()) < 0 ? 1 : 0;
+    } catch (const Json::exception& error) {
+        std::fprintf(stderr, "window_behaviour_json: %s\n", error.what());
+        return 1;
     }
-    json += "\n}\n";
-    return std::fputs(json.c_str(), stdout) < 0 ? 1 : 0;
 }

@@ -4,21 +4,23 @@
 // results.
 //
 // Usage: kadenzo_describe > description.json
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "form/controls.hpp"
 #include "form/sections.hpp"
 #include "form/texts.hpp"
 #include "form/window.hpp"
-#include "web/build/json.hpp"
 
 namespace {
 
 using namespace kadenzo;
+// Members in the order written, for a reader of the file.
+using Json = nlohmann::ordered_json;
 
 std::string_view kindName(ControlKind kind) {
     switch (kind) {
@@ -47,81 +49,75 @@ std::string_view roleName(FieldRole role) {
 }
 
 template <typename Ids>
-std::string names(const Ids& ids) {
-    std::vector<std::string> quoted;
-    quoted.reserve(ids.size());
+Json names(const Ids& ids) {
+    Json named = Json::array();
     for (const ControlId id : ids) {
-        quoted.push_back(jsonQuoted(controlName(id)));
+        named.push_back(controlName(id));
     }
-    return jsonInlineArray(quoted);
+    return named;
 }
 
 std::string colour(std::uint32_t rgb) {
     char text[8];
     std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb));
-    return jsonQuoted(text);
+    return text;
 }
 
-std::string control(const ControlEntry& c) {
+Json control(const ControlEntry& c) {
     const Font font = fontOf(c.font);
-    return JsonMembers()
-        .add("kind", jsonQuoted(kindName(c.kind)))
-        .add("name", jsonQuoted(controlName(c.id)))
-        .add("container", c.container == mainWindow ? "null" : jsonQuoted(controlName(c.container)))
-        .add("left", std::to_string(c.left))
-        .add("top", std::to_string(c.top))
-        .add("width", std::to_string(c.width))
-        .add("height", std::to_string(c.height))
-        .add("points", jsonNumber(font.points))
-        .add("bold", font.bold ? "true" : "false")
-        .add("text", jsonQuoted(c.text))
-        .add("role", jsonQuoted(roleName(c.role)))
-        .add("maxLength", std::to_string(c.maxLength))
-        .add("accessibleName", jsonQuoted(accessibleNameOf(c.id)))
-        .add("heading", std::to_string(headingLevelOf(c.id)))
-        .object();
+    return {
+        {"kind", kindName(c.kind)},
+        {"name", controlName(c.id)},
+        {"container", c.container == mainWindow ? Json() : Json(controlName(c.container))},
+        {"left", c.left},
+        {"top", c.top},
+        {"width", c.width},
+        {"height", c.height},
+        {"points", font.points},
+        {"bold", font.bold},
+        {"text", c.text},
+        {"role", roleName(c.role)},
+        {"maxLength", c.maxLength},
+        {"accessibleName", accessibleNameOf(c.id)},
+        {"heading", headingLevelOf(c.id)},
+    };
 }
 
-std::string section(const Section& s) {
-    return JsonMembers()
-        .add("button", jsonQuoted(controlName(s.button)))
-        .add("inputs", names(s.inputs))
-        .add("results", names(s.results))
-        .object();
+Json section(const Section& s) {
+    return {{"button", controlName(s.button)},
+            {"inputs", names(s.inputs)},
+            {"results", names(s.results)}};
 }
 
 template <typename Rows, typename Write>
-std::string rows(const Rows& all, Write write) {
-    std::vector<std::string> written;
-    written.reserve(all.size());
+Json rows(const Rows& all, Write write) {
+    Json written = Json::array();
     for (const auto& row : all) {
         written.push_back(write(row));
     }
-    return jsonArray(written, "");
+    return written;
 }
 
 }  // namespace
 
 int main() {
-    const std::string json =
-        JsonMembers()
-            .add("title", jsonQuoted(windowTitle))
-            .add("fontFace", jsonQuoted(fontFace))
-            .add("standInFontFace", jsonQuoted(standInFontFace))
-            .add("twipsPerPixel", std::to_string(twipsPerPixel))
-            .add("clientWidth", std::to_string(clientWidth))
-            .add("clientHeight", std::to_string(clientHeight))
-            .add("splash", colour(splashBackground))
-            .add("barLight", colour(barColourLight))
-            .add("barDark", colour(barColourDark))
-            .add("notLoadedText", jsonQuoted(notLoadedText))
-            .add("message", JsonMembers()
-                                .add("button", jsonQuoted(messageButtonText))
-                                .add("warningIcon", jsonQuoted(warningIconName))
-                                .add("errorIcon", jsonQuoted(errorIconName))
-                                .object())
-            .add("controls", rows(controls, control))
-            .add("sections", rows(sections, section))
-            .object();
-    return std::puts(json.c_str()) < 0 ? 1 : 0;
+    const Json description = {
+        {"title", windowTitle},
+        {"fontFace", fontFace},
+        {"standInFontFace", standInFontFace},
+        {"twipsPerPixel", twipsPerPixel},
+        {"clientWidth", clientWidth},
+        {"clientHeight", clientHeight},
+        {"splash", colour(splashBackground)},
+        {"barLight", colour(barColourLight)},
+        {"barDark", colour(barColourDark)},
+        {"notLoadedText", notLoadedText},
+        {"message",
+         {{"button", messageButtonText},
+          {"warningIcon", warningIconName},
+          {"errorIcon", errorIconName}}},
+        {"controls", rows(controls, control)},
+        {"sections", rows(sections, section)},
+    };
+    return std::puts(description.dump(2).c_str()) < 0 ? 1 : 0;
 }
