@@ -9,7 +9,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
-import { chromiumArguments, executablePath } from '../../tests/web/browsers/chromium.mjs';
+import { chromiumArguments, executablePath } from '../../harness/web/browsers/chromium.mjs';
 import { startServer } from '../../web/build/static_server.mjs';
 
 const [site, keep] = process.argv.slice(2);

@@ -1,5 +1,5 @@
-// Cold loads of the web page in Chromium, Firefox and WebKit, through the tests' adapters
-// (tests/web/browsers/), against a floor page with the same 48 controls and no script or module:
+// Cold loads of the web page in Chromium, Firefox and WebKit, through the engines' adapters
+// (harness/web/), against a floor page with the same 48 controls and no script or module:
 // the time to the first contentful paint and to the first possible press (the page: its module
 // ready and its controls set up; the floor page: its document loaded, and either painted), as
 // medians and as ratios; the page's own timeline, as medians; and what a first visit transfers in
@@ -12,12 +12,12 @@ import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
+import { desktop, engineNamed, engineNames } from '../../harness/web/browser.mjs';
 import { startServer } from '../../web/build/static_server.mjs';
 
 const [site, runsText, ...chosen] = process.argv.slice(2);
 const runs = Number(runsText ?? 21);
-const engineNames = chosen.length > 0 ? chosen : ['chromium', 'firefox', 'webkit'];
-const desktop = { viewport: { width: 800, height: 600 } };
+const engines = chosen.length > 0 ? chosen : engineNames;
 // A runner opens the page in a browser that has long started: each load waits this long after
 // its browser's launch, whose own start-up work would otherwise fall on the load at random.
 const settleMs = 1000;
@@ -95,7 +95,7 @@ function median(values) {
 }
 
 async function measure(name, floorFolder) {
-    const engine = await import(`../../tests/web/browsers/${name}.mjs`);
+    const engine = await engineNamed(name);
     const pageRuns = [];
     const floorRuns = [];
     // In turn, the page first in every other run, so that a change of the machine's load
@@ -146,7 +146,7 @@ async function measure(name, floorFolder) {
 // Bytes on the wire of a first visit with the service worker in Chromium, headers included, and
 // each request with its answer.
 async function firstVisitTransfer(folder) {
-    const { launch } = await import('../../tests/web/browsers/chromium.mjs');
+    const { launch } = await engineNamed('chromium');
     const sockets = new Set();
     const requests = [];
     const server = await startServer(folder, {
@@ -171,7 +171,7 @@ async function firstVisitTransfer(folder) {
 const floorFolder = await writeFloor();
 try {
     console.log(`${runs} cold loads each of the page and the floor in each engine, in turn; medians`);
-    for (const name of engineNames) {
+    for (const name of engines) {
         await measure(name, floorFolder);
     }
 

@@ -5,13 +5,13 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { desktop, phone } from './browser.mjs';
-import { button, messageWords, readJson, shownMessage, startSite, waitFor } from './site.mjs';
+import { desktop, phone } from '../../harness/web/browser.mjs';
+import { behaviourTables, button, messageOpens, messageWords, shownMessage, siteFor } from './site.mjs';
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-const { accessibleNames, messages } = await readJson('KADENZO_WINDOW_BEHAVIOUR');
+const { accessibleNames, messages } = await behaviourTables();
 
 async function violations(page) {
     await page.addScript(axeSource);
@@ -26,11 +26,7 @@ for (const [size, options] of [
     ['phone', phone],
 ]) {
     describe(`axe at ${size} size`, () => {
-        let site;
-        before(async () => {
-            site = await startSite(options);
-        });
-        after(() => site?.close());
+        const site = siteFor(options);
 
         test('no violations at start', async () => {
             const page = await site.open();
@@ -47,11 +43,7 @@ for (const [size, options] of [
 }
 
 describe('roles and names', () => {
-    let site;
-    before(async () => {
-        site = await startSite(desktop);
-    });
-    after(() => site?.close());
+    const site = siteFor(desktop);
 
     test("fields, results, buttons and frames carry the tables' names", async () => {
         const page = await site.open();
@@ -72,7 +64,7 @@ describe('roles and names', () => {
     test('the message is a modal alert dialog named by its title and described by its text', async () => {
         const page = await site.open();
         await page.click(await button('BerSnelheid'));
-        await waitFor(page, () => document.querySelector('dialog').open);
+        await messageOpens(page);
         const state = await page.evaluateOn({ role: 'alertdialog', name: 'Kadenzo' }, (element) => ({
             modal: element.matches(':modal'),
             description: document.getElementById(element.getAttribute('aria-describedby')).textContent,

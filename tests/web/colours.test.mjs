@@ -5,10 +5,10 @@
 // apart from the fields; the focus mark is visible (3 : 1) on a field and on a button. The
 // contrasts measured are printed, per scheme and engine.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 
-import { desktop, engine, engineCan } from './browser.mjs';
-import { button, startSite, waitFor } from './site.mjs';
+import { desktop, engine, engineCan } from '../../harness/web/browser.mjs';
+import { button, messageOpens, siteFor } from './site.mjs';
 
 // "rgb(1, 2, 3)" or "rgba(1, 2, 3, 0.5)" as [r, g, b, alpha].
 function parse(colour) {
@@ -139,16 +139,14 @@ const schemes = [
 
 for (const { name, options, forced } of schemes) {
     describe(`${name} (${engine.name})`, () => {
-        let site;
+        const site = siteFor({ ...desktop, ...options });
         let colours;
         const runs = (t) => !forced || engineCan(t, 'forcedColors');
         before(async () => {
             if (!forced || !engine.cannot.forcedColors) {
-                site = await startSite({ ...desktop, ...options });
                 colours = await (await site.open()).evaluate(systemColours);
             }
         });
-        after(() => site?.close());
 
         test('the page paints only system colours, the message and its backdrop included', async (t) => {
             if (!runs(t)) {
@@ -158,7 +156,7 @@ for (const { name, options, forced } of schemes) {
             const allowed = Object.values(colours);
             assert.deepEqual(await page.evaluate(ownColours, allowed), []);
             await page.click(await button('BerSnelheid'));
-            await waitFor(page, () => document.querySelector('dialog').open);
+            await messageOpens(page);
             // The pointer off the button, onto the message's text: Firefox paints a button under
             // the pointer in its own hover colours, which no page can name.
             const text = await page.evaluate(() => {
@@ -242,7 +240,7 @@ for (const { name, options, forced } of schemes) {
             }
             const page = await site.open();
             await page.click(await button('BerSnelheid'));
-            await waitFor(page, () => document.querySelector('dialog').open);
+            await messageOpens(page);
             for (const selector of ['dialog h2', 'dialog p']) {
                 const text = await page.evaluate(colourPair, selector, 'color');
                 const ground = shownBackground(text.layers, colours.Canvas);

@@ -4,13 +4,13 @@
 // or overlaps, a result box fits its text, and every field and button is large enough to touch;
 // so too at 200 % text on a screen 320 CSS pixels wide.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { desktop, engineCan, phone } from './browser.mjs';
-import { button, fill, readJson, startSite, waitFor } from './site.mjs';
+import { desktop, engineCan, phone } from '../../harness/web/browser.mjs';
+import { behaviourTables, button, messageOpens, pressCase, pressRow, siteFor, waitFor } from './site.mjs';
 
 // Written by the native build, like the other behaviour tables.
-const tables = await readJson('KADENZO_WINDOW_BEHAVIOUR');
+const tables = await behaviourTables();
 
 // Each control's rectangle from the window's corner, by id.
 function shownPlaces(page, ids) {
@@ -24,25 +24,18 @@ function shownPlaces(page, ids) {
 }
 
 // The longest result the window's fields allow: 99.999 km at 0.01 km/h takes 9999 hours.
+const mostHours = await pressCase('clock time the most hours');
 async function pressForTheMostHours(page) {
-    for (const [field, text] of [
-        ['AfgelegdKM_1', '99'],
-        ['AfgelegdMtr_1', '999'],
-        ['SnelheidVK_0', '0'],
-        ['SnelheidAK_0', '01'],
-    ]) {
-        await fill(page, field, text);
-    }
-    await page.click(await button('BerKlokTijd'));
-    await waitFor(page, () => document.getElementById('BerKlokTijdHr_0').value === '9999');
+    await pressRow(page, mostHours);
+    await waitFor(
+        page,
+        (results) => Object.entries(results).every(([id, text]) => document.getElementById(id).value === text),
+        mostHours.results,
+    );
 }
 
 describe('desktop', () => {
-    let site;
-    before(async () => {
-        site = await startSite(desktop);
-    });
-    after(() => site?.close());
+    const site = siteFor(desktop);
 
     test('the window has its size and its caption', async () => {
         const page = await site.open();
@@ -177,13 +170,9 @@ const phoneSizes = [
 
 for (const { sideways, ...viewport } of phoneSizes) {
     describe(`phone ${viewport.width} × ${viewport.height}`, () => {
-        let site;
+        const site = siteFor({ ...phone, viewport });
         // Held sideways, only the kind of pointer tells a phone from a desktop.
         const canShow = (t) => !sideways || engineCan(t, 'coarsePointer');
-        before(async () => {
-            site = await startSite({ ...phone, viewport });
-        });
-        after(() => site?.close());
 
         test('nothing scrolls sideways or is cut off', async (t) => {
             if (!canShow(t)) {
@@ -221,7 +210,7 @@ for (const { sideways, ...viewport } of phoneSizes) {
             }
             const page = await site.open();
             await page.click(await button('BerSnelheid'));
-            await waitFor(page, () => document.querySelector('dialog').open);
+            await messageOpens(page);
             assert.deepEqual(await tooSmallToTouch(page, 'dialog button'), []);
         });
 
@@ -263,71 +252,65 @@ for (const { sideways, ...viewport } of phoneSizes) {
 // The runner's text size: at 200 % and 320 CSS pixels wide (the reflow case of WCAG 2.2, 1.4.10)
 // the touch layout's text is twice as large and still nothing overlaps, is cut off or scrolls
 // sideways, and the message's OK stays large enough to touch; the desktop keeps the window's table.
-describe('text at 200 %', () => {
-    const phoneSite = { ...phone, viewport: { width: 320, height: 640 }, textSize: 2 };
+describe('text at 200 % on a phone', () => {
+    const site = siteFor({ ...phone, viewport: { width: 320, height: 640 }, textSize: 2 });
 
     test('a phone of 320 CSS pixels shows every text twice as large, and nothing overlaps or is cut', async (t) => {
         if (!engineCan(t, 'textSize')) {
             return;
         }
-        const site = await startSite(phoneSite);
-        try {
-            const page = await site.open();
-            const sizes = await page.evaluate(() =>
-                Object.fromEntries(
-                    ['#AfgelegdKM_0', '#BerSnelheidVK_4', '#BerSnelheid', '#Label4_0', 'legend'].map((selector) => [
-                        selector,
-                        getComputedStyle(document.querySelector(selector)).fontSize,
-                    ]),
-                ),
-            );
-            // Twice the sizes at 100 %: 16 px for fields and buttons, 13 px for a unit label (its
-            // 9.75 points) and 11 px for a frame's caption (8.25 points).
-            assert.deepEqual(sizes, {
-                '#AfgelegdKM_0': '32px',
-                '#BerSnelheidVK_4': '32px',
-                '#BerSnelheid': '32px',
-                '#Label4_0': '26px',
-                legend: '22px',
-            });
-            const outside = await cutOff(page);
-            assert.ok(outside.scrollWidth <= outside.width, `${outside.scrollWidth} > ${outside.width}`);
-            assert.deepEqual(outside.cut, []);
-            assert.deepEqual(await overlapping(page), []);
-            assert.deepEqual(await tooSmallToTouch(page, 'main input, main button'), []);
-            await pressForTheMostHours(page);
-            assert.deepEqual((await cutOff(page)).cut, []);
-            assert.deepEqual(await overlapping(page), []);
-            await page.click(await button('BerSnelheid'));
-            await waitFor(page, () => document.querySelector('dialog').open);
-            assert.deepEqual(await tooSmallToTouch(page, 'dialog button'), []);
-            const dialog = await page.evaluate(() => {
-                const box = document.querySelector('dialog').getBoundingClientRect();
-                return { left: box.left, right: box.right, width: document.documentElement.clientWidth };
-            });
-            assert.ok(dialog.left >= 0 && dialog.right <= dialog.width, JSON.stringify(dialog));
-        } finally {
-            await site.close();
-        }
+        const page = await site.open();
+        const sizes = await page.evaluate(() =>
+            Object.fromEntries(
+                ['#AfgelegdKM_0', '#BerSnelheidVK_4', '#BerSnelheid', '#Label4_0', 'legend'].map((selector) => [
+                    selector,
+                    getComputedStyle(document.querySelector(selector)).fontSize,
+                ]),
+            ),
+        );
+        // Twice the sizes at 100 %: 16 px for fields and buttons, 13 px for a unit label (its
+        // 9.75 points) and 11 px for a frame's caption (8.25 points).
+        assert.deepEqual(sizes, {
+            '#AfgelegdKM_0': '32px',
+            '#BerSnelheidVK_4': '32px',
+            '#BerSnelheid': '32px',
+            '#Label4_0': '26px',
+            legend: '22px',
+        });
+        const outside = await cutOff(page);
+        assert.ok(outside.scrollWidth <= outside.width, `${outside.scrollWidth} > ${outside.width}`);
+        assert.deepEqual(outside.cut, []);
+        assert.deepEqual(await overlapping(page), []);
+        assert.deepEqual(await tooSmallToTouch(page, 'main input, main button'), []);
+        await pressForTheMostHours(page);
+        assert.deepEqual((await cutOff(page)).cut, []);
+        assert.deepEqual(await overlapping(page), []);
+        await page.click(await button('BerSnelheid'));
+        await messageOpens(page);
+        assert.deepEqual(await tooSmallToTouch(page, 'dialog button'), []);
+        const dialog = await page.evaluate(() => {
+            const box = document.querySelector('dialog').getBoundingClientRect();
+            return { left: box.left, right: box.right, width: document.documentElement.clientWidth };
+        });
+        assert.ok(dialog.left >= 0 && dialog.right <= dialog.width, JSON.stringify(dialog));
     });
+});
+
+describe('text at 200 % on a desktop', () => {
+    const site = siteFor({ ...desktop, textSize: 2 });
 
     test("the desktop keeps the window's places", async (t) => {
         if (!engineCan(t, 'textSize')) {
             return;
         }
-        const site = await startSite({ ...desktop, textSize: 2 });
-        try {
-            const page = await site.open();
-            const names = Object.keys(tables.places);
-            const shown = await shownPlaces(page, names);
-            const misplaced = names.filter((name, i) =>
-                Object.keys(tables.places[name]).some(
-                    (side) => Math.abs(shown[i][side] - tables.places[name][side]) > 0.01,
-                ),
-            );
-            assert.deepEqual(misplaced, []);
-        } finally {
-            await site.close();
-        }
+        const page = await site.open();
+        const names = Object.keys(tables.places);
+        const shown = await shownPlaces(page, names);
+        const misplaced = names.filter((name, i) =>
+            Object.keys(tables.places[name]).some(
+                (side) => Math.abs(shown[i][side] - tables.places[name][side]) > 0.01,
+            ),
+        );
+        assert.deepEqual(misplaced, []);
     });
 });

@@ -3,30 +3,29 @@
 // visit downloads it once; the manifest makes the page an app named Kadenzo.
 import assert from 'node:assert/strict';
 import { readdir } from 'node:fs/promises';
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 
-import { desktop, engineCan } from './browser.mjs';
-import { answerOf, button, fieldValue, fill, siteFolder, startSite } from './site.mjs';
+import { desktop, engineCan } from '../../harness/web/browser.mjs';
+import { moduleFile, workerFile } from '../../web/site/names.js';
+import { answerOf, fieldValue, pressCase, pressRow, siteFolder, siteFor } from './site.mjs';
 
-let site;
 // What the server sent of the module on the first visit.
 const moduleRequests = [];
+const site = siteFor({
+    ...desktop,
+    serviceWorker: true,
+    async intercept(request) {
+        if (new URL(request.url, 'http://localhost').pathname === `/${moduleFile}`) {
+            moduleRequests.push(request.headers['if-none-match'] ? 'revalidated' : 'downloaded');
+        }
+        return true;
+    },
+});
 before(async () => {
-    site = await startSite({
-        ...desktop,
-        serviceWorker: true,
-        async intercept(request) {
-            if (new URL(request.url, 'http://localhost').pathname === '/kadenzo.wasm') {
-                moduleRequests.push(request.headers['if-none-match'] ? 'revalidated' : 'downloaded');
-            }
-            return true;
-        },
-    });
     const page = await site.open();
     // Ready once a worker is active, which it becomes only after its cache is complete.
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
 });
-after(() => site?.close());
 
 test('a first visit downloads the module once, for the page and its service worker', () => {
     assert.deepEqual(moduleRequests, ['downloaded']);
@@ -43,32 +42,23 @@ test('one cache of this build holds every file of the site', async () => {
     assert.equal(cached.names.length, 1);
     assert.match(cached.names[0], /^kadenzo-[0-9a-f]{16}$/);
     // The page itself is cached as the site's address; `_headers` is for the host.
-    const files = (await readdir(siteFolder)).filter((name) => !['sw.js', 'index.html', '_headers'].includes(name));
+    const files = (await readdir(siteFolder)).filter((name) => ![workerFile, 'index.html', '_headers'].includes(name));
     assert.deepEqual(cached.paths, ['/', ...files.map((name) => `/${name}`)].sort());
 });
 
 test('without a network the page opens by either of its addresses and computes', async () => {
-    site.setOffline(true);
+    await site.setOffline(true);
     try {
         let page = await site.open('index.html');
         assert.equal(await page.evaluate(() => document.getElementById('BerSnelheid') !== null), true);
         page = await site.open();
         assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
-        const texts = {
-            AfgelegdKM_0: '10',
-            AfgelegdMtr_0: '000',
-            KlokTijdHr_1: '0',
-            KlokTijdMin_2: '49',
-            KlokTijdSec_3: '45',
-        };
-        for (const [field, text] of Object.entries(texts)) {
-            await fill(page, field, text);
-        }
-        await page.click(await button('BerSnelheid'));
-        assert.equal(await answerOf(page, 'BerSnelheid'), 'Snelheid: 12,06 km per uur');
-        assert.equal(await fieldValue(page, 'BerSnelheidAK_1'), '06');
+        const row = await pressCase('speed half marathon in 1:45');
+        await pressRow(page, row);
+        assert.equal(await answerOf(page, row.button), row.answer);
+        assert.equal(await fieldValue(page, 'BerSnelheidAK_1'), row.results.BerSnelheidAK_1);
     } finally {
-        site.setOffline(false);
+        await site.setOffline(false);
     }
 });
 
@@ -124,5 +114,5 @@ test('the browser finds the page installable', async (t) => {
         return;
     }
     await site.open();
-    assert.deepEqual(await site.browser.installabilityErrors(), []);
+    assert.deepEqual(await (await site.browser()).installabilityErrors(), []);
 });

@@ -2,81 +2,74 @@
 // before the module has arrived, a module that cannot be loaded, a megabyte of digits, the answer
 // for a screen reader, a held Enter, and the first field at start.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { engineCan } from './browser.mjs';
+import { desktop, engineCan } from '../../harness/web/browser.mjs';
+import { moduleFile } from '../../web/site/names.js';
 import {
     answerOf,
-    button,
+    behaviourTables,
     closeMessage,
     fieldValue,
     fill,
     focusedId,
     isMessageOpen,
+    messageOpens,
+    pressCase,
+    pressRow,
     shownMessage,
-    startSite,
+    siteFor,
     waitFor,
 } from './site.mjs';
 
 // The server's answer to the module: served, held back until released, or the connection cut.
 let moduleAnswer = 'serve';
 let releaseModule;
-let site;
-before(async () => {
-    site = await startSite({
-        viewport: { width: 800, height: 600 },
-        async intercept(request) {
-            if (!request.url.endsWith('/kadenzo.wasm') || moduleAnswer === 'serve') {
-                return true;
-            }
-            if (moduleAnswer === 'cut') {
-                request.socket.destroy();
-                return false;
-            }
-            await new Promise((resolve) => {
-                releaseModule = resolve;
-            });
+const site = siteFor({
+    ...desktop,
+    async intercept(request) {
+        if (!request.url.endsWith(`/${moduleFile}`) || moduleAnswer === 'serve') {
             return true;
-        },
-    });
+        }
+        if (moduleAnswer === 'cut') {
+            request.socket.destroy();
+            return false;
+        }
+        await new Promise((resolve) => {
+            releaseModule = resolve;
+        });
+        return true;
+    },
 });
-after(() => site?.close());
 
-async function typeSpeedInputs(page, texts) {
-    const names = ['AfgelegdKM_0', 'AfgelegdMtr_0', 'KlokTijdHr_1', 'KlokTijdMin_2', 'KlokTijdSec_3'];
-    for (const [i, name] of names.entries()) {
-        await fill(page, name, texts[i]);
-    }
-}
+const { messages } = await behaviourTables();
+const halfMarathon = await pressCase('speed half marathon in 1:45');
+const anHour = await pressCase('speed 12 km 700 m in an hour');
 
-const speedButton = await button('BerSnelheid');
-const clockTimeButton = await button('BerKlokTijd');
-
-test('10 km 000 m in 0:49:45 is 12,06 km/h, said in words for a screen reader', async () => {
+test('a half marathon in 1:45 is 12,05 km/h, said in words for a screen reader', async () => {
     const page = await site.open();
-    await typeSpeedInputs(page, ['10', '000', '0', '49', '45']);
-    await page.click(speedButton);
-    assert.equal(await answerOf(page, 'BerSnelheid'), 'Snelheid: 12,06 km per uur');
-    assert.equal(await fieldValue(page, 'BerSnelheidVK_4'), '12');
-    assert.equal(await fieldValue(page, 'BerSnelheidAK_1'), '06');
+    await pressRow(page, halfMarathon);
+    assert.equal(await answerOf(page, halfMarathon.button), halfMarathon.answer);
+    for (const [field, text] of Object.entries(halfMarathon.results)) {
+        assert.equal(await fieldValue(page, field), text, field);
+    }
     // The button is described by the answer, which is a polite live region.
-    const described = await page.evaluateOn(speedButton, (button) => {
+    const described = await page.evaluateOn(`#${halfMarathon.button}`, (button) => {
         const region = document.getElementById(button.getAttribute('aria-describedby'));
         return [region.getAttribute('role'), region.textContent];
     });
-    assert.deepEqual(described, ['status', 'Snelheid: 12,06 km per uur']);
+    assert.deepEqual(described, ['status', halfMarathon.answer]);
 });
 
 test('a press before the module has arrived waits for it', async () => {
     moduleAnswer = 'hold';
     try {
         const page = await site.open();
-        await typeSpeedInputs(page, ['12', '700', '1', '0', '0']);
-        await page.click(speedButton);
+        await pressRow(page, anHour);
         await new Promise((resolve) => setTimeout(resolve, 300));
         assert.equal(await fieldValue(page, 'BerSnelheidVK_4'), '0');
         releaseModule();
-        assert.equal(await answerOf(page, 'BerSnelheid'), 'Snelheid: 12,69 km per uur');
+        assert.equal(await answerOf(page, anHour.button), anHour.answer);
     } finally {
         moduleAnswer = 'serve';
     }
@@ -86,19 +79,14 @@ test('a module that cannot be loaded gives a message in Dutch, and the next pres
     moduleAnswer = 'cut';
     const page = await site.open();
     try {
-        await typeSpeedInputs(page, ['10', '000', '0', '49', '45']);
-        await page.click(speedButton);
-        assert.deepEqual(await shownMessage(page), {
-            icon: 'error',
-            title: 'Kadenzo',
-            text: 'De rekenmodule kon niet worden geladen. Controleer de verbinding en probeer het opnieuw.',
-        });
+        await pressRow(page, halfMarathon);
+        assert.deepEqual(await shownMessage(page), { icon: 'error', title: 'Kadenzo', text: messages.moduleNotLoaded });
         await closeMessage(page);
     } finally {
         moduleAnswer = 'serve';
     }
-    await page.click(speedButton);
-    assert.equal(await answerOf(page, 'BerSnelheid'), 'Snelheid: 12,06 km per uur');
+    await page.click(`#${halfMarathon.button}`);
+    assert.equal(await answerOf(page, halfMarathon.button), halfMarathon.answer);
 });
 
 test('a held Enter presses once and leaves the message it opened open', async (t) => {
@@ -109,7 +97,7 @@ test('a held Enter presses once and leaves the message it opened open', async (t
     await page.click('#KlokTijdSec_3');
     await page.press('Tab');
     await page.keyDown('Enter');
-    await waitFor(page, () => document.querySelector('dialog').open);
+    await messageOpens(page);
     await page.keyDown('Enter'); // the key repeating
     await page.keyUp('Enter');
     assert.equal(await isMessageOpen(page), true);
@@ -119,11 +107,11 @@ test('a held Enter presses once and leaves the message it opened open', async (t
 
 test('Escape closes the message and the focus goes to the field at fault', async () => {
     const page = await site.open();
-    await typeSpeedInputs(page, ['10', '0', '', '50', '0']);
-    await page.click(speedButton);
+    const row = await pressCase('speed hours empty');
+    await pressRow(page, row);
     await shownMessage(page);
     await page.press('Escape');
-    await waitFor(page, () => document.activeElement?.id === 'KlokTijdHr_1');
+    await waitFor(page, (id) => document.activeElement?.id === id, row.focusAfter);
 });
 
 test('at start with a mouse the first field has the focus, its text selected', async () => {
@@ -143,17 +131,13 @@ test('a megabyte of digits in a field without a limit is too large, and the page
     await page.evaluate(() => {
         document.getElementById('SnelheidVK_0').value = '7'.repeat(1 << 20);
     });
-    await page.click(clockTimeButton);
-    assert.deepEqual(await shownMessage(page), {
-        icon: 'error',
-        title: 'Kadenzo',
-        text: 'De invoer bij snelheid in hele km/uur is te groot om mee te rekenen.',
-    });
+    await page.click('#BerKlokTijd');
+    assert.deepEqual(await shownMessage(page), { icon: 'error', title: 'Kadenzo', text: messages.wholeKmhTooLarge });
     await closeMessage(page);
     await waitFor(page, () => document.activeElement?.id === 'SnelheidVK_0');
-    await fill(page, 'SnelheidVK_0', '12');
-    await page.click(clockTimeButton);
-    assert.equal(await answerOf(page, 'BerKlokTijd'), 'Kloktijd: 0 uur, 50 minuten, 0 seconden');
+    const fiftyMinutes = await pressCase('clock time 50 minutes');
+    await pressRow(page, fiftyMinutes);
+    assert.equal(await answerOf(page, fiftyMinutes.button), fiftyMinutes.answer);
 });
 
 test('half a character left by a cut at the maximum length is dropped, the caret kept in place', async () => {

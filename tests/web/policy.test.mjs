@@ -2,17 +2,13 @@
 // policy the page declares is the one its server sends, and a script put into the page, inline or
 // as a string to evaluate, does not run, while the page's own still computes.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { desktop } from './browser.mjs';
-import { patienceMs } from './patience.mjs';
-import { answerOf, button, fill, startSite } from './site.mjs';
+import { desktop } from '../../harness/web/browser.mjs';
+import { patienceMs } from '../../harness/web/patience.mjs';
+import { answerOf, pressCase, pressRow, siteFor } from './site.mjs';
 
-let site;
-before(async () => {
-    site = await startSite(desktop);
-});
-after(() => site?.close());
+const site = siteFor(desktop);
 
 test('the page declares the policy its server sends, which no other site may frame', async () => {
     const page = await site.open();
@@ -69,8 +65,7 @@ test('an injected inline script, event handler or string to evaluate is refused'
     );
     assert.deepEqual(outcome.ran, []);
     assert.ok(outcome.refused >= 3, `${outcome.refused} refusals reported`);
-    await fill(page, 'AfgelegdKM_0', '10');
-    await fill(page, 'KlokTijdHr_1', '1');
-    await page.click(await button('BerSnelheid'));
-    assert.match(await answerOf(page, 'BerSnelheid'), /^Snelheid: 10,0 km per uur$/);
+    const row = await pressCase('speed 12 km 700 m in an hour');
+    await pressRow(page, row);
+    assert.equal(await answerOf(page, row.button), row.answer);
 });

@@ -6,10 +6,12 @@ title and described by its text, and after each press of the tables' spoken answ
 arrives on the bus.
 
 Run it inside a D-Bus session of its own:
-    dbus-run-session -- python3 screen_reader_test.py ENGINE SITE TABLES STATIC_SERVER
+    dbus-run-session -- python3 screen_reader_test.py ENGINE SITE TABLES STATIC_SERVER COMMAND_LINE
 ENGINE is chromium, firefox or webkit; SITE the built site, served by the STATIC_SERVER script on
-127.0.0.1; TABLES the behaviour tables' JSON. It starts an X server, the AT-SPI bus, the server
-and the browser, with a profile of its own, and stops them all at the end.
+127.0.0.1; TABLES the behaviour tables' JSON; COMMAND_LINE the script that gives the engine's
+browser's command line from its one adapter (harness/web/command_line.mjs). It starts an X
+server, the AT-SPI bus, the server and the browser, with a profile of its own, and stops them all
+at the end.
 """
 
 import collections
@@ -28,40 +30,6 @@ from atspi import (  # noqa: E402
 # The AT-SPI role of each role of the behaviour tables: a result is an output, which is a status.
 ROLES = {"field": "entry", "result": "status bar", "button": "push button", "group": "panel"}
 ESCAPE = 0xFF1B
-
-
-def chromium(url, profile):
-    # The same browser as the tests through its driver (tests/web/browsers/chromium.mjs), shown on
-    # the X server, with its accessibility on as a screen reader turns it on.
-    command = [os.environ.get("KADENZO_CHROMIUM", "/usr/bin/chromium"),
-               "--force-renderer-accessibility", f"--user-data-dir={profile}", "--no-first-run",
-               "--disable-gpu", "--disable-background-networking", "--disable-component-update",
-               "--disable-sync", "--window-position=0,0", "--window-size=800,600"]
-    # As root, Chromium runs only without its sandbox.
-    if os.getuid() == 0:
-        command.append("--no-sandbox")
-    return "Chromium", command + [url], {"ACCESSIBILITY_ENABLED": "1"}
-
-
-def firefox(url, profile):
-    with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as prefs:
-        prefs.write('user_pref("browser.shell.checkDefaultBrowser", false);\n'
-                    'user_pref("datareporting.policy.dataSubmissionEnabled", false);\n'
-                    'user_pref("browser.startup.homepage_override.mstone", "ignore");\n')
-    command = [os.environ.get("KADENZO_FIREFOX", "/usr/bin/firefox-esr"), "-no-remote",
-               "-profile", profile, "-width", "800", "-height", "600", url]
-    return "Firefox", command, {"GNOME_ACCESSIBILITY": "1"}
-
-
-def webkit(url, profile):
-    # MiniBrowser itself rather than through its driver: the driver's automation session is not
-    # needed to read the tree, and its data goes to the profile folder.
-    command = [os.environ.get("KADENZO_MINIBROWSER",
-                              "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"), url]
-    return "MiniBrowser", command, {"XDG_DATA_HOME": profile, "XDG_CACHE_HOME": profile}
-
-
-BROWSERS = {"chromium": chromium, "firefox": firefox, "webkit": webkit}
 
 
 def answer_arrives(heard, button_name, answer):
@@ -156,7 +124,7 @@ def alert_named(document, title):
 
 
 def main():
-    engine, site, tables, static_server = sys.argv[1:5]
+    engine, site, tables, static_server, command_line = sys.argv[1:6]
     with open(tables, encoding="utf-8") as data:
         tables = json.load(data)
     controls = {control: (ROLES[named["role"]], named["name"])
@@ -165,8 +133,10 @@ def main():
         server = session.start(["node", static_server, site, "0"], stdout=subprocess.PIPE,
                                text=True)
         url = server.stdout.readline().split()[-1]
-        application_name, command, environment = BROWSERS[engine](url, profile)
-        session.start(command, env=dict(os.environ, **environment))
+        browser = json.loads(subprocess.run(["node", command_line, engine, url, profile],
+                                            check=True, capture_output=True, text=True).stdout)
+        application_name = browser["application"]
+        session.start(browser["command"], env=dict(os.environ, **browser["environment"]))
 
         import pyatspi  # reads the AT-SPI bus address, which exists only now
 

@@ -1,11 +1,15 @@
 // What the browser tests share: the built site served on 127.0.0.1 on a free port, one browser of
-// the engine under test with a page of its own, and the page read as a user meets it.
+// the engine under test with a page of its own, the behaviour tables' presses made on it, and the
+// page read as a user meets it.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
+import { after } from 'node:test';
 
+import { desktop, engine } from '../../harness/web/browser.mjs';
+import { patienceMs } from '../../harness/web/patience.mjs';
 import { startServer } from '../../web/build/static_server.mjs';
-import { desktop, engine } from './browser.mjs';
-import { patienceMs } from './patience.mjs';
+import { messageId } from '../../web/site/ids.js';
+import { workerFile } from '../../web/site/names.js';
 
 export const siteFolder = process.env.KADENZO_SITE;
 
@@ -18,23 +22,38 @@ export async function readJson(variable) {
     }
 }
 
-let words;
-// The words a user meets on the page: the message's, from the window's description, and the
-// controls' accessible names, from the behaviour tables. Read at the first need, so that a script
-// that needs neither (the screenshots) runs without them.
-async function pageWords() {
-    words ??= Promise.all([readJson('KADENZO_DESCRIPTION'), readJson('KADENZO_WINDOW_BEHAVIOUR')]).then(
-        ([description, tables]) => ({ message: description.message, accessibleNames: tables.accessibleNames }),
-    );
-    return words;
-}
+let description;
+let tables;
+// The window's description and the behaviour tables, each read at its first need, so that a
+// script that needs neither (the screenshots) runs without them.
+const descriptionRead = () => (description ??= readJson('KADENZO_DESCRIPTION'));
+export const behaviourTables = () => (tables ??= readJson('KADENZO_WINDOW_BEHAVIOUR'));
 
-// The message's words: its button's text and its icons' names.
-export const messageWords = async () => (await pageWords()).message;
+// The message's words, from the window's description: its button's text and its icons' names.
+export const messageWords = async () => (await descriptionRead()).message;
 
 // A button as a user finds it: by its role and the name the shared table gives it.
 export async function button(control) {
-    return { role: 'button', name: (await pageWords()).accessibleNames[control].name };
+    return { role: 'button', name: (await behaviourTables()).accessibleNames[control].name };
+}
+
+// A press case of the tables, by its name, with the answer in words that a screen reader hears
+// after it where the tables give one.
+export async function pressCase(name) {
+    const { presses, spokenAnswers } = await behaviourTables();
+    const row = presses.find((press) => press.name === name);
+    if (!row) {
+        throw new Error(`no press case named ${name}`);
+    }
+    return { ...row, answer: spokenAnswers.find(({ press }) => press === name)?.answer };
+}
+
+// Types a press case into its section's fields, as a user does, and clicks its button.
+export async function pressRow(page, row) {
+    for (const [field, text] of Object.entries(row.typed)) {
+        await fill(page, field, text);
+    }
+    await page.click(`#${row.button}`);
 }
 
 // The site in a browser of its own. Its service worker is refused unless `serviceWorker` is set:
@@ -48,7 +67,7 @@ export async function startSite({ serviceWorker = false, intercept = async () =>
                 request.socket.destroy();
                 return false;
             }
-            if (!serviceWorker && new URL(request.url, 'http://localhost').pathname === '/sw.js') {
+            if (!serviceWorker && new URL(request.url, 'http://localhost').pathname === `/${workerFile}`) {
                 response.writeHead(404).end();
                 return false;
             }
@@ -77,6 +96,25 @@ export async function startSite({ serviceWorker = false, intercept = async () =>
             await browser.close();
             await server.close();
         },
+    };
+}
+
+// The site for the tests around it, those of a file or of a `describe`: started with `options`
+// (as `startSite`'s) at their first `open`, so that a test that its engine skips starts no browser,
+// and closed after the last of them.
+export function siteFor(options) {
+    let started = null;
+    const site = () => {
+        started ??= startSite(options);
+        return started;
+    };
+    after(async () => {
+        await (await started?.catch(() => null))?.close();
+    });
+    return {
+        open: async (path) => (await site()).open(path),
+        setOffline: async (value) => (await site()).setOffline(value),
+        browser: async () => (await site()).browser,
     };
 }
 
@@ -146,33 +184,55 @@ export async function putOnClipboard(page, text) {
 // page it has loaded, and a table loads the page a hundred times. accessibility.test.mjs finds the
 // message by its role and name.
 
-// The message that is open, as shown: its icon, title and text.
-export async function shownMessage(page) {
-    await waitFor(page, () => document.querySelector('dialog')?.open);
-    const { warningIcon, errorIcon } = await messageWords();
-    const icons = { [warningIcon]: 'warning', [errorIcon]: 'error' };
-    const shown = await page.evaluateOn('dialog', (dialog) => ({
+// Runs in the page: the message as shown, or null when none is open: its title and text, the
+// names of the icons shown, its buttons' texts, and whether it is modal.
+export function messageOnPage(dialogId) {
+    const dialog = document.getElementById(dialogId);
+    if (!dialog.open) {
+        return null;
+    }
+    return {
         title: document.getElementById(dialog.getAttribute('aria-labelledby')).textContent,
         text: document.getElementById(dialog.getAttribute('aria-describedby')).textContent,
         icons: [...dialog.querySelectorAll('[role=img]')]
             .filter((icon) => icon.getBoundingClientRect().width > 0)
             .map((icon) => icon.getAttribute('aria-label')),
-    }));
+        buttons: [...dialog.querySelectorAll('button')].map((button) => button.textContent),
+        modal: dialog.matches(':modal'),
+    };
+}
+
+// The message that is open, read as `messageOnPage` reads it, or null; `icon` is "warning" or
+// "error" where one icon of the message's is shown, else null.
+export async function readMessage(page) {
+    const shown = await page.evaluate(messageOnPage, messageId);
+    if (!shown) {
+        return null;
+    }
+    const { warningIcon, errorIcon } = await messageWords();
+    const icons = { [warningIcon]: 'warning', [errorIcon]: 'error' };
+    return { ...shown, icon: shown.icons.length === 1 ? icons[shown.icons[0]] : null };
+}
+
+// Waits until the message is open.
+export const messageOpens = (page) => waitFor(page, (id) => document.getElementById(id).open, messageId);
+
+// The message that is open, as shown: its icon, title and text.
+export async function shownMessage(page) {
+    await messageOpens(page);
+    const shown = await readMessage(page);
     assert.equal(shown.icons.length, 1, `icons shown: ${shown.icons}`);
-    return { icon: icons[shown.icons[0]], title: shown.title, text: shown.text };
+    return { icon: shown.icon, title: shown.title, text: shown.text };
 }
 
 // Closes the message with a click on its one button, the message's OK.
 export async function closeMessage(page) {
-    const buttons = await page.evaluate(() =>
-        [...document.querySelectorAll('dialog button')].map((b) => b.textContent),
-    );
-    assert.deepEqual(buttons, [(await messageWords()).button]);
-    await page.click('dialog button');
-    await waitFor(page, () => !document.querySelector('dialog').open);
+    assert.deepEqual((await readMessage(page)).buttons, [(await messageWords()).button]);
+    await page.click(`#${messageId} button`);
+    await waitFor(page, (id) => !document.getElementById(id).open, messageId);
 }
 
-export const isMessageOpen = (page) => page.evaluate(() => document.querySelector('dialog').open);
+export const isMessageOpen = (page) => page.evaluate((id) => document.getElementById(id).open, messageId);
 
 export const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? '');
 

@@ -10,10 +10,11 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { createInterface } from 'node:readline';
-import { test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { desktop, engine, phone } from './browser.mjs';
-import { messageWords, putOnClipboard, startSite, waitFor } from './site.mjs';
+import { desktop, engine, phone } from '../../harness/web/browser.mjs';
+import { readyMark } from '../../web/site/names.js';
+import { messageWords, putOnClipboard, readMessage, siteFor, waitFor } from './site.mjs';
 
 const seconds = Number(process.env.KADENZO_SOAK_SECONDS ?? 30);
 const astral = /[\u{10000}-\u{10FFFF}]/u;
@@ -52,7 +53,6 @@ function combinationOf({ key, shift, ctrl, keypad }) {
 async function readPage(textBoxes, buttons) {
     await new Promise((resolve) => setTimeout(resolve, 0));
     const focused = document.activeElement;
-    const dialog = document.querySelector('dialog');
     return {
         texts: Object.fromEntries(textBoxes.map((id) => [id, document.getElementById(id).value])),
         // The soak host tells the table's controls from other elements.
@@ -64,26 +64,6 @@ async function readPage(textBoxes, buttons) {
         descriptions: buttons.map(
             (id) => document.getElementById(document.getElementById(id).getAttribute('aria-describedby')).textContent,
         ),
-        dialogLeftOpen: dialog.open ? `"${dialog.querySelector('[id]').textContent}"` : '',
-    };
-}
-
-// Runs in the page: the message that is open, as shown, or null; `words` are the message's.
-function openMessage(words) {
-    const dialog = document.querySelector('dialog');
-    if (!dialog.open) {
-        return null;
-    }
-    const icons = { [words.warningIcon]: 'warning', [words.errorIcon]: 'error' };
-    const shownIcons = [...dialog.querySelectorAll('[role=img]')].filter(
-        (icon) => icon.getBoundingClientRect().width > 0,
-    );
-    const buttons = [...dialog.querySelectorAll('button')];
-    return {
-        title: document.getElementById(dialog.getAttribute('aria-labelledby')).textContent,
-        text: document.getElementById(dialog.getAttribute('aria-describedby')).textContent,
-        icon: shownIcons.length === 1 ? icons[shownIcons[0].getAttribute('aria-label')] : null,
-        modalWithOk: dialog.matches(':modal') && buttons.length === 1 && buttons[0].textContent === words.button,
     };
 }
 
@@ -168,7 +148,14 @@ function driverOf(browser, size) {
                 }
                 await page.press(combinationOf(event));
         }
-        const message = await page.evaluate(openMessage, await messageWords());
+        const shown = await readMessage(page);
+        const ok = (await messageWords()).button;
+        const message = shown && {
+            title: shown.title,
+            text: shown.text,
+            icon: shown.icon,
+            modalWithOk: shown.modal && shown.buttons.length === 1 && shown.buttons[0] === ok,
+        };
         return { problem: '', hit, message };
     }
 
@@ -211,12 +198,11 @@ function driverOf(browser, size) {
     return { perform, close };
 }
 
-async function soak(size, sizeName) {
-    const site = await startSite(size);
+async function soak(site, size, sizeName) {
     let host;
     try {
         const page = await site.open();
-        await waitFor(page, () => performance.getEntriesByName('kadenzo-ready').length > 0);
+        await waitFor(page, (mark) => performance.getEntriesByName(mark).length > 0, readyMark);
         const { textBoxes, buttons } = await page.evaluate(() => ({
             textBoxes: [...document.querySelectorAll('main input, main output')].map((field) => field.id),
             buttons: [...document.querySelectorAll('button[data-section]')].map((button) => button.id),
@@ -230,7 +216,8 @@ async function soak(size, sizeName) {
         }
         host = spawn(process.env.KADENZO_SOAK_HOST, options, { stdio: ['pipe', 'pipe', 'inherit'] });
         const exited = once(host, 'exit');
-        const driver = driverOf(site.browser, size);
+        const browser = await site.browser();
+        const driver = driverOf(browser, size);
         const started = Date.now();
         let verdict;
         for await (const line of createInterface({ input: host.stdout })) {
@@ -251,13 +238,16 @@ async function soak(size, sizeName) {
             } else if (asked.close) {
                 answer = await driver.close(asked.close);
             } else {
+                // The message after the page, whose reading waits for the press's last effects.
                 const { texts, descriptions, ...read } = await page.evaluate(readPage, textBoxes, buttons);
+                const left = await readMessage(page);
                 answer = {
                     ...read,
                     texts: Object.fromEntries(Object.entries(texts).map(([id, text]) => [id, unitsOf(text)])),
                     descriptions: descriptions.map(unitsOf),
+                    dialogLeftOpen: left ? `"${left.title}"` : '',
                     answering: true,
-                    error: (site.browser.errors ?? []).map(String).join('; '),
+                    error: (browser.errors ?? []).map(String).join('; '),
                 };
             }
             host.stdin.write(`${JSON.stringify(answer)}\n`);
@@ -274,9 +264,17 @@ async function soak(size, sizeName) {
         assert.ok(verdict.passed, verdict.report);
     } finally {
         host?.kill();
-        await site.close();
     }
 }
 
-test('random real input at desktop size keeps the page as its presses give it', () => soak(desktop, 'desktop'));
-test('random real input at phone size keeps the page as its presses give it', () => soak(phone, 'phone'));
+// Each size in a browser of its own, closed before the next starts.
+for (const [sizeName, size] of [
+    ['desktop', desktop],
+    ['phone', phone],
+]) {
+    describe(`${sizeName} size`, () => {
+        const site = siteFor(size);
+        test(`random real input at ${sizeName} size keeps the page as its presses give it`, () =>
+            soak(site, size, sizeName));
+    });
+}

@@ -6,14 +6,13 @@
 // Usage: node take_screenshots.mjs <site folder> <output folder>
 import { writeFile } from 'node:fs/promises';
 import path from 'node:path';
-
+import { phone } from '../../harness/web/browser.mjs';
+import { launch } from '../../harness/web/browsers/chromium.mjs';
 import { startServer } from '../../web/build/static_server.mjs';
 import { answerIdOf, messageId } from '../../web/site/ids.js';
-import { launch } from './browsers/chromium.mjs';
 import { fill, waitFor } from './site.mjs';
 
 const [site, output] = process.argv.slice(2);
-const phone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, touch: true };
 const speed = { AfgelegdKM_0: '10', AfgelegdMtr_0: '000', KlokTijdHr_1: '0', KlokTijdMin_2: '49', KlokTijdSec_3: '45' };
 const shots = [
     // The desktop picture shows the window alone, as docs/window.png does.

@@ -2,17 +2,13 @@
 // replaces the preset: "10" typed into kilometres "0" is 10 km, not "01". A mouse click keeps
 // placing the caret, as in the desktop programs.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { desktop, engineCan, phone } from './browser.mjs';
-import { fieldValue, startSite } from './site.mjs';
+import { desktop, engineCan, phone } from '../../harness/web/browser.mjs';
+import { fieldValue, siteFor } from './site.mjs';
 
 describe('a tap on a touch screen', () => {
-    let site;
-    before(async () => {
-        site = await startSite(phone);
-    });
-    after(() => site?.close());
+    const site = siteFor(phone);
 
     test('into a field with its preset, then typing, gives what was typed', async (t) => {
         if (!engineCan(t, 'touch')) {
@@ -44,14 +40,13 @@ describe('a tap on a touch screen', () => {
     });
 });
 
-test('a mouse click into a field places the caret after its text', async () => {
-    const site = await startSite(desktop);
-    try {
+describe('a mouse click', () => {
+    const site = siteFor(desktop);
+
+    test('into a field places the caret after its text', async () => {
         const page = await site.open();
         await page.click('#KlokTijdHr_1');
         await page.type('1');
         assert.equal(await fieldValue(page, 'KlokTijdHr_1'), '01');
-    } finally {
-        await site.close();
-    }
+    });
 });

@@ -3,11 +3,12 @@
 // which keys press a button, and the texts and captions at start. (The places, fonts and window size run in
 // layout.test.mjs, the accessible names in accessibility.test.mjs.)
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { engine, engineCan } from './browser.mjs';
+import { engine, engineCan } from '../../harness/web/browser.mjs';
 import {
     answerOf,
+    behaviourTables,
     closeMessage,
     fieldValue,
     fill,
@@ -15,32 +16,26 @@ import {
     isMessageOpen,
     paste,
     pasteAtCaret,
-    readJson,
+    pressCase,
+    pressRow,
     shownMessage,
-    startSite,
+    siteFor,
     waitFor,
 } from './site.mjs';
 
 // Written by the native build: cmake --build --preset default --target window_behaviour_data.
-const tables = await readJson('KADENZO_WINDOW_BEHAVIOUR');
+const tables = await behaviourTables();
 
 // A text of the tables: written out, or a character repeated, for the very long ones.
 const textOf = (written) => (typeof written === 'string' ? written : written.repeat.repeat(written.count));
 
-let site;
-before(async () => {
-    site = await startSite();
-});
-after(() => site?.close());
+const site = siteFor();
 
 describe('presses', () => {
     for (const row of tables.presses) {
         test(row.name, async () => {
             const page = await site.open();
-            for (const [field, text] of Object.entries(row.typed)) {
-                await fill(page, field, text);
-            }
-            await page.click(`#${row.button}`);
+            await pressRow(page, row);
             if (row.message) {
                 assert.deepEqual(await shownMessage(page), row.message);
                 await closeMessage(page);
@@ -69,16 +64,12 @@ describe('presses', () => {
 });
 
 describe('spoken answers', () => {
-    const presses = new Map(tables.presses.map((row) => [row.name, row]));
-    for (const { press, answer } of tables.spokenAnswers) {
+    for (const { press } of tables.spokenAnswers) {
         test(press, async () => {
             const page = await site.open();
-            const row = presses.get(press);
-            for (const [field, text] of Object.entries(row.typed)) {
-                await fill(page, field, text);
-            }
-            await page.click(`#${row.button}`);
-            assert.equal(await answerOf(page, row.button), answer);
+            const row = await pressCase(press);
+            await pressRow(page, row);
+            assert.equal(await answerOf(page, row.button), row.answer);
         });
     }
 });

@@ -51,6 +51,8 @@ inline constexpr auto hundredthsNotDigits =
     failure("Vul bij honderdsten km/uur een getal in van alleen cijfers.");
 inline constexpr auto secondsTooLarge =
     failure("De invoer bij seconden is te groot om mee te rekenen.");
+inline constexpr auto wholeKmhTooLarge =
+    failure("De invoer bij snelheid in hele km/uur is te groot om mee te rekenen.");
 inline constexpr auto hundredthsTooLarge =
     failure("De invoer bij honderdsten km/uur is te groot om mee te rekenen.");
 inline constexpr auto clockTimeTooLarge = failure("De kloktijd is te groot om mee te rekenen.");
@@ -59,6 +61,9 @@ inline constexpr auto zeroClockTime =
     failure("De kloktijd is nul; daarmee is geen snelheid te berekenen.");
 inline constexpr auto zeroSpeed =
     failure("De snelheid is nul; daarmee is geen kloktijd te berekenen.");
+// The page's alone: its module could not be loaded.
+inline constexpr auto moduleNotLoaded = failure(
+    "De rekenmodule kon niet worden geladen. Controleer de verbinding en probeer het opnieuw.");
 
 }  // namespace messages
 
@@ -68,7 +73,7 @@ struct NamedMessage {
 };
 
 // Every message above by its name, for those that read the tables as data.
-inline constexpr std::array<NamedMessage, 17> namedMessages{{
+inline constexpr std::array<NamedMessage, 19> namedMessages{{
     {"kilometresPrompt", messages::kilometresPrompt},
     {"metresPrompt", messages::metresPrompt},
     {"clockTimeEmptyPrompt", messages::clockTimeEmptyPrompt},
@@ -81,11 +86,13 @@ inline constexpr std::array<NamedMessage, 17> namedMessages{{
     {"wholeKmhNotDigits", messages::wholeKmhNotDigits},
     {"hundredthsNotDigits", messages::hundredthsNotDigits},
     {"secondsTooLarge", messages::secondsTooLarge},
+    {"wholeKmhTooLarge", messages::wholeKmhTooLarge},
     {"hundredthsTooLarge", messages::hundredthsTooLarge},
     {"clockTimeTooLarge", messages::clockTimeTooLarge},
     {"resultTooLarge", messages::resultTooLarge},
     {"zeroClockTime", messages::zeroClockTime},
     {"zeroSpeed", messages::zeroSpeed},
+    {"moduleNotLoaded", messages::moduleNotLoaded},
 }};
 
 }  // namespace kadenzo::testing

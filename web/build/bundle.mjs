@@ -1,3 +1,4 @@
+// @ts-check
 // The page's modules as one script for the HTML, so that no module is fetched before a press can
 // be answered: each module once, after those it imports, its imports and export keywords taken
 // out. The modules keep to what makes that sound: one-line imports from files beside them, and
@@ -9,9 +10,15 @@ import path from 'node:path';
 
 const localImport = /^import [^;]+ from '\.\/([\w.]+)';\n/gm;
 
+/**
+ * @param {string} folder
+ * @param {string[]} entries
+ */
 export async function bundleModules(folder, entries) {
+    /** @type {string[]} */
     const parts = [];
     const visited = new Set();
+    /** @param {string} name */
     async function visit(name) {
         if (visited.has(name)) {
             return;

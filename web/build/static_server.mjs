@@ -1,3 +1,4 @@
+// @ts-check
 // Serves a folder of static files on 127.0.0.1, as any static host would: each file with its
 // type and the headers the folder's `_headers` file names (the content security policy, no
 // caching without revalidation), gzipped for a client that accepts it, revalidated on every load
@@ -12,6 +13,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
+/** @type {Record<string, string>} */
 const types = {
     '.html': 'text/html; charset=utf-8',
     '.js': 'text/javascript; charset=utf-8',
@@ -24,17 +26,23 @@ const types = {
 
 // The headers the site's `_headers` file names, by path: a line with a path ("/*" for every
 // file), then its headers indented beneath it, as static hosts read that file.
+/**
+ * @param {string} text
+ * @returns {(pathname: string) => Record<string, string>}
+ */
 export function parseHeaders(text) {
+    /** @type {{ path: string, headers: Record<string, string> }[]} */
     const rules = [];
     for (const line of text.split('\n')) {
         if (/^\S/.test(line)) {
             rules.push({ path: line.trim(), headers: {} });
         } else if (line.trim() !== '') {
             const [, name, value] = line.match(/^\s+([\w-]+):\s*(.*)$/) ?? [];
-            if (!name || rules.length === 0) {
+            const rule = rules.at(-1);
+            if (!name || !rule) {
                 throw new Error(`_headers: cannot read "${line}"`);
             }
-            rules.at(-1).headers[name.toLowerCase()] = value;
+            rule.headers[name.toLowerCase()] = value;
         }
     }
     return (pathname) =>
@@ -46,6 +54,7 @@ export function parseHeaders(text) {
 
 // Every file is read once at the start: the site is small, and a test sees one build throughout.
 // The `_headers` file is the host's, not a file of the site: its headers go with the others.
+/** @param {string} folder */
 async function readSite(folder) {
     const names = await readdir(folder);
     const headersOf = names.includes('_headers')
@@ -67,6 +76,12 @@ async function readSite(folder) {
 
 // `intercept`, for tests, sees each request first and serves it (it returns true), or answers it
 // itself, later, or never.
+/**
+ * @typedef {(request: import('node:http').IncomingMessage, response: import('node:http').ServerResponse)
+ *     => Promise<boolean>} Intercept
+ * @param {string} folder
+ * @param {{ port?: number, intercept?: Intercept }} options
+ */
 export async function startServer(folder, { port = 0, intercept = async () => true } = {}) {
     const files = await readSite(folder);
     const server = createServer(async (request, response) => {
@@ -74,7 +89,8 @@ export async function startServer(folder, { port = 0, intercept = async () => tr
             return;
         }
         // A request line that is no address at all finds no file, as any unknown path.
-        const address = URL.canParse(request.url, 'http://localhost') ? new URL(request.url, 'http://localhost') : null;
+        const target = request.url ?? '';
+        const address = URL.canParse(target, 'http://localhost') ? new URL(target, 'http://localhost') : null;
         const file = address && files.get(address.pathname);
         if (!file || (request.method !== 'GET' && request.method !== 'HEAD')) {
             response.writeHead(file ? 405 : 404, { 'content-type': 'text/plain; charset=utf-8' });
@@ -98,12 +114,15 @@ export async function startServer(folder, { port = 0, intercept = async () => tr
         });
         response.end(request.method === 'HEAD' ? undefined : body);
     });
-    await new Promise((resolve, reject) => {
+    /** @type {import('node:net').AddressInfo} */
+    const bound = await new Promise((resolve, reject) => {
         server.once('error', reject);
-        server.listen(port, '127.0.0.1', resolve);
+        server.listen(port, '127.0.0.1', () =>
+            resolve(/** @type {import('node:net').AddressInfo} */ (server.address())),
+        );
     });
     return {
-        url: `http://127.0.0.1:${server.address().port}/`,
+        url: `http://127.0.0.1:${bound.port}/`,
         close: () => {
             // Also a request held back, and a browser's connection kept alive.
             server.closeAllConnections();

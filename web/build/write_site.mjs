@@ -1,3 +1,4 @@
+// @ts-check
 // Writes the web site, a folder of static files, from the window's description and the module.
 //
 // Usage: node write_site.mjs <description.json> <kadenzo.wasm> <summary> <icon folder> <output folder>
@@ -8,12 +9,12 @@ import { createHash } from 'node:crypto';
 import { copyFile, mkdir, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-
+import { moduleFile, workerFile } from '../site/names.js';
 import { bundleModules } from './bundle.mjs';
 import { layoutCss, pageHtml, resolveLayoutQueries } from './page.mjs';
 import { siteHeaders, withPolicy } from './policy.mjs';
 
-const [descriptionFile, moduleFile, summary, iconFolder, output] = process.argv.slice(2);
+const [descriptionFile, moduleBuilt, summary, iconFolder, output] = process.argv.slice(2);
 const sources = fileURLToPath(new URL('../site/', import.meta.url));
 
 const description = JSON.parse(await readFile(descriptionFile, 'utf8'));
@@ -27,7 +28,7 @@ const css = resolveLayoutQueries(
 const script = await bundleModules(sources, ['main.js']);
 const page = withPolicy(pageHtml(description, { css, summary, script }));
 await writeFile(path.join(output, 'index.html'), page);
-await copyFile(moduleFile, path.join(output, 'kadenzo.wasm'));
+await copyFile(moduleBuilt, path.join(output, moduleFile));
 const icons = [];
 for (const name of (await readdir(iconFolder)).filter((file) => file.endsWith('.png')).sort()) {
     await copyFile(path.join(iconFolder, name), path.join(output, name));
@@ -57,16 +58,17 @@ await writeFile(path.join(output, 'manifest.webmanifest'), `${JSON.stringify(man
 // kept as the site's address.
 const files = (await readdir(output)).sort();
 const build = createHash('sha256');
+/** @type {Record<string, string>} */
 const hashes = {};
 for (const name of files) {
     const content = await readFile(path.join(output, name));
     build.update(name).update(content);
     hashes[name === 'index.html' ? './' : name] = createHash('sha256').update(content).digest('hex');
 }
-const worker = (await readFile(path.join(sources, 'sw.js'), 'utf8'))
+const worker = (await bundleModules(sources, [workerFile]))
     .replace('%BUILD%', build.digest('hex').slice(0, 16))
     .replace("'%FILES%'", JSON.stringify(hashes));
-await writeFile(path.join(output, 'sw.js'), worker);
+await writeFile(path.join(output, workerFile), worker);
 
 // What the host sends with every file, the policy among it: not a file of the site, so not in the
 // worker's list (static hosts that read a `_headers` file do not serve it).

@@ -7,11 +7,12 @@ import { applyEffects, parseEffects } from './effects.js';
 import { elementOf, messageId } from './ids.js';
 import { cycleFocus, pressOnceWhenHeld } from './keys.js';
 import { fetchModule, pressThrough } from './module.js';
+import { moduleFile, readyMark } from './names.js';
 import { handOverModule, workOffline } from './offline.js';
 import { selectWholeTextOnTap } from './taps.js';
 import { keepWholeCharacters } from './whole_characters.js';
 
-const moduleUrl = new URL('kadenzo.wasm', import.meta.url);
+const moduleUrl = new URL(moduleFile, import.meta.url);
 /** @type {import('./effects.js').Effect[]} */
 const notLoaded = [
     {
@@ -32,7 +33,7 @@ function loadCalculator() {
             const bytes = await response.arrayBuffer();
             const { instance } = await WebAssembly.instantiate(bytes);
             // From here a press computes at once; the load benchmark reads this mark.
-            performance.mark('kadenzo-ready');
+            performance.mark(readyMark);
             // The service worker's copy, handed over only once a press can compute: a first
             // visit's first use of the cache storage is slow, and the first press does not need it.
             handedOver = handOverModule(moduleUrl, new Response(bytes, { headers: response.headers })).catch(() => {});

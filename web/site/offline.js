@@ -3,7 +3,7 @@
 // that the page has just downloaded, so that the worker need not download it again (some engines
 // give a worker no share in the page's HTTP cache); the worker takes it only if it is the module
 // of its own build.
-const handOver = 'kadenzo-hand-over';
+import { handOverCache, workerFile } from './names.js';
 
 /**
  * @param {URL} url
@@ -11,12 +11,12 @@ const handOver = 'kadenzo-hand-over';
  */
 export async function handOverModule(url, response) {
     if ('serviceWorker' in navigator && !navigator.serviceWorker.controller) {
-        await (await caches.open(handOver)).put(url, response);
+        await (await caches.open(handOverCache)).put(url, response);
     }
 }
 
 export function workOffline() {
     if ('serviceWorker' in navigator) {
-        navigator.serviceWorker.register('sw.js').catch(() => {});
+        navigator.serviceWorker.register(workerFile).catch(() => {});
     }
 }

@@ -170,6 +170,17 @@ function webDriverPage(driver) {
     };
 }
 
+// MiniBrowser as its user starts it on a display, without its driver, its data in the profile
+// folder: its command line, what it needs in its environment, and its name on the AT-SPI bus.
+// (MiniBrowser takes no window size from its command line.)
+export function shownCommand({ url, profile }) {
+    return {
+        application: 'MiniBrowser',
+        command: [miniBrowser, url],
+        environment: { XDG_DATA_HOME: profile, XDG_CACHE_HOME: profile },
+    };
+}
+
 export async function launch({ viewport, colorScheme = 'light' }) {
     const xvfb = await startXvfb(viewport);
     const server = await startDriver(xvfb.display, colorScheme);

@@ -20,6 +20,25 @@ export const chromiumArguments = [
 // What this driver cannot do, by what a test needs; Chromium does all of it.
 export const cannot = {};
 
+// The browser as its user starts it on a display, without a driver, its accessibility on as a
+// screen reader turns it on: its command line, what it needs in its environment, and its name on
+// the AT-SPI bus.
+export function shownCommand({ url, profile, viewport }) {
+    return {
+        application: 'Chromium',
+        command: [
+            executablePath,
+            ...chromiumArguments,
+            '--force-renderer-accessibility',
+            `--user-data-dir=${profile}`,
+            '--window-position=0,0',
+            `--window-size=${viewport.width},${viewport.height}`,
+            url,
+        ],
+        environment: { ACCESSIBILITY_ENABLED: '1' },
+    };
+}
+
 // `colorScheme` is the device's setting, light or dark; `forcedColors` the high-contrast mode of
 // Windows, which Chromium emulates with its own forced colours; `textSize` the browser's text
 // size setting, 1 for its usual 16 px.

@@ -1,5 +1,8 @@
 // Debian's Firefox ESR, headless, through puppeteer-core over WebDriver BiDi: no browser and no
 // driver is downloaded. Each launch has a fresh profile of its own, which it removes when closed.
+import { writeFile } from 'node:fs/promises';
+import path from 'node:path';
+
 import puppeteer from 'puppeteer-core';
 
 import { collectErrors, puppeteerPage } from './puppeteer_page.mjs';
@@ -14,6 +17,37 @@ export const cannot = {
     installability: 'Firefox has no installability report',
     focusVisible: 'headless, its window never has the focus, so no control matches :focus-visible',
 };
+
+// The browser as its user starts it on a display, without a driver, in the profile folder given:
+// its command line, what it needs in its environment (its accessibility on, as a screen reader
+// turns it on), and its name on the AT-SPI bus. The profile's preferences keep the first start's
+// pages and questions away from the page.
+export async function shownCommand({ url, profile, viewport }) {
+    await writeFile(
+        path.join(profile, 'user.js'),
+        [
+            'user_pref("browser.shell.checkDefaultBrowser", false);',
+            'user_pref("datareporting.policy.dataSubmissionEnabled", false);',
+            'user_pref("browser.startup.homepage_override.mstone", "ignore");',
+            '',
+        ].join('\n'),
+    );
+    return {
+        application: 'Firefox',
+        command: [
+            executablePath,
+            '-no-remote',
+            '-profile',
+            profile,
+            '-width',
+            String(viewport.width),
+            '-height',
+            String(viewport.height),
+            url,
+        ],
+        environment: { GNOME_ACCESSIBILITY: '1' },
+    };
+}
 
 // `colorScheme` is the device's setting, light or dark; `forcedColors` Firefox's own high-contrast
 // mode, its colours overriding the page's always, light on dark under a dark scheme; `textSize`
