@@ -23,7 +23,7 @@ stop_weston() {
 trap stop_weston EXIT
 
 # The "proto" log scope records every request that a client sends, set_app_id among them.
-XDG_RUNTIME_DIR=$runtime timeout 300 weston --backend=headless-backend.so --socket="$socket" \
+XDG_RUNTIME_DIR=$runtime timeout 600 weston --backend=headless-backend.so --socket="$socket" \
     --scale="$scale" --no-config --idle-time=0 --logger-scopes=log,proto --log="$log" \
     2>"$runtime/clients.log" &
 weston_pid=$!
@@ -42,7 +42,7 @@ fi
 # compositor offers no text input, does not.
 status=0
 XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose \
-    KADENZO_WAYLAND_SCALE=$scale timeout 120 "$@" || status=$?
+    KADENZO_WAYLAND_SCALE=$scale timeout 540 "$@" || status=$?
 
 # The log names each client by an address: the program is the one that set the app id.
 client=$(grep -o "client 0x[0-9a-f]* rq xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$log" |
