@@ -53,8 +53,11 @@ DESKTOP_STARTUP_ID=kadenzo-launch_TIME0 XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xc
 pids+=($!)
 
 failed=0
-# The window's title is the program's name.
-window_class() { xprop -name Kadenzo -notype WM_CLASS >"$work/class" 2>/dev/null; }
+# The window's title is the program's name. On a loaded machine the name can be there a moment
+# before the class.
+window_class() {
+    xprop -name Kadenzo -notype WM_CLASS >"$work/class" 2>/dev/null && grep -q '^WM_CLASS = ' "$work/class"
+}
 if within_ten_seconds window_class; then
     cat "$work/class"
     # WM_CLASS = "instance", "class"
@@ -66,7 +69,7 @@ if within_ten_seconds window_class; then
         failed=1
     fi
 else
-    echo "no window named Kadenzo"
+    echo "no window named Kadenzo with a class: $(cat "$work/class" 2>/dev/null)"
     failed=1
 fi
 if within_ten_seconds grep -q '_NET_STARTUP_INFO' "$root_events"; then
