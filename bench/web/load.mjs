@@ -1,11 +1,11 @@
 // Cold loads of the web page in Chromium, Firefox and WebKit, through the engines' adapters
-// (harness/web/), against a floor page with the same 48 controls and no script or module:
-// the time to the first contentful paint and to the first possible press (the page: its module
-// ready and its controls set up; the floor page: its document loaded, and either painted), as
-// medians and as ratios; the page's own timeline, as medians; and what a first visit transfers in
-// Chromium, the service worker's fetches included. In each engine the page's and the floor's cold
-// loads take turns, each in a fresh browser on a server of its own. What an engine cannot report
-// is said in its place.
+// (harness/web/), against a floor page with the same 48 controls and no script or module. Per
+// engine: the first contentful paint of the page and of the floor, as medians, and their ratio
+// (when the page shows, against a static page); the time from the page's first paint to its
+// module's readiness (from when a press computes at once), as the median of each load's; the page's
+// own timeline, as medians; and what a first visit transfers in Chromium, the service worker's
+// fetches included. In each engine the page's and the floor's cold loads take turns, each in a
+// fresh browser on a server of its own. What an engine cannot report is said in its place.
 //
 // Usage: node bench/web/load.mjs <site folder> [runs] [engine ...]   (engines: chromium firefox webkit)
 import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
@@ -14,6 +14,7 @@ import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { desktop, engineNamed, engineNames } from '../../harness/web/browser.mjs';
 import { startServer } from '../../web/build/static_server.mjs';
+import { readyMark } from '../../web/site/names.js';
 
 const [site, runsText, ...chosen] = process.argv.slice(2);
 const runs = Number(runsText ?? 21);
@@ -85,10 +86,6 @@ async function coldLoad(engine, folder, readyMark) {
     }
 }
 
-// A press needs the button on screen and, on the page, the module: the later of the paint and the
-// readiness; an engine without the paint has the readiness alone.
-const pressOf = (run) => (run.ready === null ? null : Math.max(run.paint ?? 0, run.ready));
-
 function median(values) {
     const known = values.filter((value) => value !== null).sort((a, b) => a - b);
     return known.length === values.length ? known[Math.floor(known.length / 2)] : null;
@@ -101,7 +98,7 @@ async function measure(name, floorFolder) {
     // In turn, the page first in every other run, so that a change of the machine's load
     // falls on both alike.
     for (let run = 0; run < runs; run += 1) {
-        const page = () => coldLoad(engine, site, 'kadenzo-ready');
+        const page = () => coldLoad(engine, site, readyMark);
         const floor = () => coldLoad(engine, floorFolder, null);
         if (run % 2 === 0) {
             pageRuns.push(await page());
@@ -112,20 +109,26 @@ async function measure(name, floorFolder) {
         }
     }
     console.log(`${name} (${pageRuns[0].version}):`);
-    const report = (title, pick, missing) => {
-        const mine = median(pageRuns.map(pick));
-        const bare = median(floorRuns.map(pick));
-        if (mine === null || bare === null) {
-            console.log(`  ${title}: ${name} cannot report ${missing}`);
-            return;
-        }
-        const ratio = (mine / bare).toFixed(2);
-        console.log(`  ${title}: page ${mine.toFixed(1)} ms, floor ${bare.toFixed(1)} ms, ratio ${ratio}`);
-    };
-    report('first contentful paint', (r) => r.paint, 'a first contentful paint');
-    report('first possible press', pressOf, 'the mark kadenzo-ready');
-    if (pageRuns.some((r) => r.paint === null)) {
-        console.log(`  (${name} reported no paint: a press counts from readiness alone)`);
+    const paint = median(pageRuns.map((r) => r.paint));
+    const floorPaint = median(floorRuns.map((r) => r.paint));
+    if (paint === null || floorPaint === null) {
+        console.log(`  first contentful paint: ${name} cannot report a first contentful paint`);
+    } else {
+        const ratio = (paint / floorPaint).toFixed(2);
+        console.log(
+            `  first contentful paint: page ${paint.toFixed(1)} ms, floor ${floorPaint.toFixed(1)} ms, ratio ${ratio}`,
+        );
+    }
+    // Negative where the module was ready before the page first showed.
+    const readyAfterPaint = median(
+        pageRuns.map((r) => (r.paint === null || r.ready === null ? null : r.ready - r.paint)),
+    );
+    if (readyAfterPaint === null) {
+        console.log(
+            `  module ready after the first paint: ${name} cannot report a first paint or the mark ${readyMark}`,
+        );
+    } else {
+        console.log(`  module ready after the first paint: ${readyAfterPaint.toFixed(1)} ms`);
     }
     const steps = [
         ['HTML in', 'htmlIn'],

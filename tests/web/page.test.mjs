@@ -1,10 +1,11 @@
-// What the web page does beyond the shared tables: a runner's everyday computation, a press
+// What the web page does beyond the shared tables: a runner's everyday computation, presses
 // before the module has arrived, a module that cannot be loaded, a megabyte of digits, the answer
 // for a screen reader, a held Enter, and the first field at start.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { desktop, engineCan } from '../../harness/web/browser.mjs';
+import { answerIdOf, messageId } from '../../web/site/ids.js';
 import { moduleFile } from '../../web/site/names.js';
 import {
     answerOf,
@@ -25,10 +26,15 @@ import {
 // The server's answer to the module: served, held back until released, or the connection cut.
 let moduleAnswer = 'serve';
 let releaseModule;
+let moduleRequests = 0;
 const site = siteFor({
     ...desktop,
     async intercept(request) {
-        if (!request.url.endsWith(`/${moduleFile}`) || moduleAnswer === 'serve') {
+        if (!request.url.endsWith(`/${moduleFile}`)) {
+            return true;
+        }
+        moduleRequests += 1;
+        if (moduleAnswer === 'serve') {
             return true;
         }
         if (moduleAnswer === 'cut') {
@@ -61,15 +67,56 @@ test('a half marathon in 1:45 is 12,05 km/h, said in words for a screen reader',
     assert.deepEqual(described, ['status', halfMarathon.answer]);
 });
 
-test('a press before the module has arrived waits for it', async () => {
+// Runs in the page: from now on, each answer in words ("<region id>: <answer>") and each message
+// shown ("message: <title> / <text>"), in turn, into `window.kadenzoHeard`.
+function listenToAnswersAndMessages(dialogId) {
+    window.kadenzoHeard = [];
+    const dialog = document.getElementById(dialogId);
+    const part = (attribute) => document.getElementById(dialog.getAttribute(attribute)).textContent;
+    new MutationObserver(() => {
+        if (dialog.open) {
+            window.kadenzoHeard.push(`message: ${part('aria-labelledby')} / ${part('aria-describedby')}`);
+        }
+    }).observe(dialog, { attributes: true, attributeFilter: ['open'] });
+    for (const region of document.querySelectorAll('main [role=status]')) {
+        new MutationObserver(() => {
+            if (region.textContent !== '') {
+                window.kadenzoHeard.push(`${region.id}: ${region.textContent}`);
+            }
+        }).observe(region, { childList: true, characterData: true, subtree: true });
+    }
+}
+
+test('presses before the module has arrived are answered in order once it comes, none lost or doubled', async () => {
+    const failing = await pressCase('clock time km empty');
+    const heard = (page) => page.evaluate(() => window.kadenzoHeard);
+    const answer = (row) => `${answerIdOf(row.button)}: ${row.answer}`;
+    const results = (page, row) => Promise.all(Object.keys(row.results).map((field) => fieldValue(page, field)));
     moduleAnswer = 'hold';
     try {
+        const requestsBefore = moduleRequests;
         const page = await site.open();
-        await pressRow(page, anHour);
+        await page.evaluate(listenToAnswersAndMessages, messageId);
+        // Each press takes the texts of its moment: the third types over the first's fields.
+        for (const row of [anHour, failing, halfMarathon]) {
+            await pressRow(page, row);
+        }
         await new Promise((resolve) => setTimeout(resolve, 300));
-        assert.equal(await fieldValue(page, 'BerSnelheidVK_4'), '0');
+        assert.deepEqual(await heard(page), []);
         releaseModule();
-        assert.equal(await answerOf(page, anHour.button), anHour.answer);
+        await messageOpens(page);
+        assert.deepEqual(await heard(page), [
+            answer(anHour),
+            `message: ${failing.message.title} / ${failing.message.text}`,
+        ]);
+        assert.deepEqual(await results(page, anHour), Object.values(anHour.results));
+        await closeMessage(page);
+        await waitFor(page, () => window.kadenzoHeard.length > 2);
+        // Time for a press answered twice to show.
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        assert.deepEqual((await heard(page)).slice(2), [answer(halfMarathon)]);
+        assert.deepEqual(await results(page, halfMarathon), Object.values(halfMarathon.results));
+        assert.equal(moduleRequests - requestsBefore, 1, 'downloads of the module');
     } finally {
         moduleAnswer = 'serve';
     }
@@ -116,6 +163,8 @@ test('Escape closes the message and the focus goes to the field at fault', async
 
 test('at start with a mouse the first field has the focus, its text selected', async () => {
     const page = await site.open();
+    // Given once the page has first been drawn.
+    await waitFor(page, () => document.activeElement !== document.body);
     const state = await page.evaluate(() => {
         const field = document.activeElement;
         return [field.id, field.selectionStart, field.selectionEnd];

@@ -3,7 +3,7 @@
 field, result, button and frame carries the role and Dutch name of the behaviour tables, the
 results are read-only and read as the press left them, the message is an alert named by its
 title and described by its text, and after each press of the tables' spoken answers the answer
-arrives on the bus.
+arrives on the bus: spoken by a live region and given as the pressed button's description.
 
 Run it inside a D-Bus session of its own:
     dbus-run-session -- python3 screen_reader_test.py ENGINE SITE TABLES STATIC_SERVER COMMAND_LINE
@@ -32,11 +32,15 @@ ROLES = {"field": "entry", "result": "status bar", "button": "push button", "gro
 ESCAPE = 0xFF1B
 
 
-def answer_arrives(heard, button_name, answer):
-    """The answer is inserted or added into a live region, which a screen reader speaks, or
-    becomes the pressed button's description."""
-    return any(answer in said and (name == button_name if kind == "description" else live)
-               for kind, role, name, said, live in heard)
+def answer_arrives(document, described):
+    """The answer is inserted or added into a live region, which a screen reader speaks, and, if
+    `described`, is the pressed button's description, which it reads when the runner comes back
+    to the button."""
+    def arrived(heard, button_name, answer):
+        return (any(answer in said and live for kind, role, name, said, live in heard)
+                and (not described
+                     or find(document, "push button", button_name).description == answer))
+    return arrived
 
 
 def check_tree(pyatspi, document, tables, controls):
@@ -136,6 +140,9 @@ def main():
         browser = json.loads(subprocess.run(["node", command_line, engine, url, profile],
                                             check=True, capture_output=True, text=True).stdout)
         application_name = browser["application"]
+        undescribed = browser["cannot"].get("describeButton")
+        if undescribed:
+            print(f"NOTE: {engine} cannot: {undescribed}; the live region alone is checked")
         session.start(browser["command"], env=dict(os.environ, **browser["environment"]))
 
         import pyatspi  # reads the AT-SPI bus address, which exists only now
@@ -154,7 +161,8 @@ def main():
             point_at(pyatspi, application.getChildAtIndex(0))
             failures += check_spoken_answers(pyatspi, document, tables, controls,
                                              [DESCRIPTION_CHANGED, TEXT_INSERTED, CHILD_ADDED],
-                                             answer_arrives, focus_moves_later=True)
+                                             answer_arrives(document, not undescribed),
+                                             focus_moves_later=True)
             failures += check_results(document, tables, controls)
             failures += check_message(pyatspi, document, tables, controls)
         for failure in failures:

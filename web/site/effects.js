@@ -57,6 +57,19 @@ function writtenField(id) {
     return field;
 }
 
+/**
+ * Puts a button's answer in words into the live region that the button names as its description,
+ * which a screen reader speaks when it changes; and into the button's own description, which it
+ * reads when the runner comes back to the button. (Firefox keeps the description that a named
+ * element gave when the button was first read, and takes an own description instead.)
+ * @param {string} button
+ * @param {string} text
+ */
+function describe(button, text) {
+    elementOf(answerIdOf(button), HTMLElement).textContent = text;
+    elementOf(button, HTMLButtonElement).setAttribute('aria-description', text);
+}
+
 /** @param {readonly Effect[]} effects */
 export async function applyEffects(effects) {
     for (const effect of effects) {
@@ -74,9 +87,7 @@ export async function applyEffects(effects) {
                 break;
             }
             case 'describe':
-                // The button names this live region as its description; a screen reader speaks
-                // the answer when it changes.
-                elementOf(answerIdOf(effect.control), HTMLElement).textContent = effect.text;
+                describe(effect.control, effect.text);
                 break;
             default:
                 throw new Error(`unknown effect: ${JSON.stringify(effect)}`);

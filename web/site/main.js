@@ -23,6 +23,11 @@ const notLoaded = [
     },
 ];
 
+// Once the browser has drawn the page's first frame. The page's own work (compiling the module,
+// focusing the first field, which lays the page out) waits for it, so that the controls show when
+// a static page's would; the module's download does not wait.
+const drawn = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+
 /** @type {Promise<(section: number, texts: string[]) => string> | null} */
 let calculator = null;
 let handedOver = Promise.resolve();
@@ -31,6 +36,7 @@ function loadCalculator() {
     calculator ??= fetchModule(moduleUrl)
         .then(async (response) => {
             const bytes = await response.arrayBuffer();
+            await drawn;
             const { instance } = await WebAssembly.instantiate(bytes);
             // From here a press computes at once; the load benchmark reads this mark.
             performance.mark(readyMark);
@@ -97,9 +103,14 @@ const focusable = /** @type {(HTMLInputElement | HTMLButtonElement)[]} */ ([
 cycleFocus(focusable);
 
 // With a mouse or a keyboard alone, typing at once replaces the first field's text; on a touch
-// screen the focus would open the on-screen keyboard over the page.
+// screen the focus would open the on-screen keyboard over the page. Not where the runner has
+// already put the focus.
 const [first] = focusable;
 if (!matchMedia('(pointer: coarse)').matches && first instanceof HTMLInputElement) {
-    first.focus();
-    first.select();
+    drawn.then(() => {
+        if (document.activeElement === document.body) {
+            first.focus();
+            first.select();
+        }
+    });
 }

@@ -24,6 +24,7 @@ export const cannot = {
     installability: 'WebKit has no installability report',
     forcedColors: 'WebKit has no forced colours mode to emulate',
     textSize: "MiniBrowser takes no text size from its command line, and its driver can't set one",
+    describeButton: 'WebKitGTK gives a button no description over AT-SPI, from aria-describedby or aria-description',
 };
 
 // The roles the tests look for, and the elements that can have them, which the browser's own
